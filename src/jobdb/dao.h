@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+// The job database operations the commands call, over a read-only copy of the
+// file's table `Vornel` held in an in-memory SQLite database. The file itself is
+// read by a separate helper process (see reader/), since libmdb is not safe on
+// damaged files. Failures are platform::Error with the numbers below.
+namespace jobdb {
+
+namespace DbError {
+constexpr int NoCurrentRecord = 3021;      // "No current record."
+constexpr int FileNotFound = 3024;         // "Could not find file '<path>'."
+constexpr int DamagedDatabase = 3049;      // pages damaged or missing
+constexpr int CannotOpen = 3051;           // no permission, a directory, locked
+constexpr int TooFewParameters = 3061;     // "Too few parameters. Expected 1."
+constexpr int TableNotFound = 3078;        // no table Vornel
+constexpr int ItemNotFound = 3265;         // "Item not found in this collection."
+constexpr int UnrecognizedDatabase = 3343; // not a database, or the reader failed on it
+} // namespace DbError
+
+// A field's value: a null QVariant is Null; numbers are qlonglong or double;
+// texts are QString.
+struct Field
+{
+    QVariant Value;
+};
+
+// The text of a value (a whole number becomes its decimal digits); Null is error 94.
+QString textOf(const QVariant &value);
+
+class LoadedTable;
+
+// A query's rows, read whole when it is opened.
+class Recordset
+{
+public:
+    Recordset(QStringList columns, std::vector<QVariantList> rows);
+
+    bool Eof() const; // EOF is a macro in C++
+    void MoveNext();  // 3021 past the end
+    void MoveLast(int options = 0);
+    Field Fields(const QString &name) const; // 3265 unknown name, 3021 no current row
+    void Close();
+
+private:
+    QStringList m_columns;
+    std::vector<QVariantList> m_rows;
+    std::size_t m_position = 0;
+};
+
+class Database
+{
+public:
+    explicit Database(std::shared_ptr<LoadedTable> table);
+
+    // Runs `sql` on table Vornel; each "?" takes the next of `parameters`.
+    // Type 2 (dynaset) and options 64 are accepted; other values change nothing.
+    std::shared_ptr<Recordset> OpenRecordset(const QString &sql, int type = 2, int options = 64,
+                                             const QVariantList &parameters = {});
+    void Close();
+
+private:
+    std::shared_ptr<LoadedTable> m_table;
+};
+
+class Workspace
+{
+public:
+    // Checks the file anew every time; reads it again only when it changed.
+    std::shared_ptr<Database> OpenDatabase(const QString &path);
+};
+
+class Engine
+{
+public:
+    Workspace &Workspaces(qint16 index); // only item 0 exists
+    Workspace m_defaultWorkspace;
+};
+
+// One engine per process, created at first use.
+Engine &DBEngine();
+
+} // namespace jobdb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+// Error numbers of the runtime that the commands report.
+namespace ErrorNumber {
+constexpr int InvalidProcedureCall = 5;
+constexpr int Overflow = 6;
+constexpr int TypeMismatch = 13;
+constexpr int BadFileNameOrNumber = 52;
+constexpr int FileNotFound = 53;
+constexpr int PermissionDenied = 70;
+constexpr int PathFileAccessError = 75;
+constexpr int PathNotFound = 76;
+constexpr int InvalidUseOfNull = 94;
+constexpr int CancelSelected = 32755;
+} // namespace ErrorNumber
+
+// The one failure type of the program: a number and a description, carried from
+// the layer that failed up to the guard of the command that was running.
+class Error : public std::exception
+{
+public:
+    Error(int number, QString description);
+
+    int number() const { return m_number; }
+    const QString &description() const { return m_description; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    int m_number;
+    QString m_description;
+    QByteArray m_what;
+};
+
+// The usual description of a runtime error number ("Overflow" for 6, ...).
+QString runtimeErrorDescription(int number);
+
+// A runtime error with its usual description.
+Error runtimeError(int number);
+
+} // namespace platform
