@@ -94,4 +94,25 @@ struct MemoryAddress
     AddressBoxes boxes() { return {line1, line2, line3Left, line3Right, phone}; }
 };
 
+// The controls the invoice commands read and write, as one form.
+struct InvoiceForm
+{
+    ComboControl &cboInvoices;
+    AddressBoxes soldTo; // txtSoldTo1, txtSoldTo2, txtSoldTo3, txtSoldTo4, txtSoldToPhone
+    AddressBoxes soldBy; // txtSoldBy1, txtSoldBy2, txtSoldBy3, txtSoldBy4, txtSoldByPhone
+    ReportRows &lvReport;
+    TextControl &lblTotal;
+    TextControl &lblTotalHours;
+};
+
+// The whole form in memory: the command line runs the window's commands on it.
+struct MemoryInvoiceForm
+{
+    MemoryCombo cboInvoices;
+    MemoryAddress soldTo, soldBy;
+    MemoryRows lvReport;
+    MemoryText lblTotal, lblTotalHours;
+    InvoiceForm form() { return {cboInvoices, soldTo.boxes(), soldBy.boxes(), lvReport, lblTotal, lblTotalHours}; }
+};
+
 } // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "controls.h"
+#include "dao.h"
+
+#include <QString>
+#include <memory>
+
+namespace addresses {
+
+// Clears the From block and fills it from the seller file beside the program.
+void loadSellerAddress(platform::AddressBoxes soldBy);
+
+// Clears the Sold To block and fills it from the job file that the open
+// database names for the invoice; the path query's result stays in jobRecordset.
+void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText, platform::AddressBoxes soldTo,
+                         std::shared_ptr<jobdb::Recordset> &jobRecordset);
+
+} // namespace addresses

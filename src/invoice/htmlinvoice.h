@@ -1,0 +1,29 @@
+#pragma once
+
+#include "commondialog.h"
+#include "controls.h"
+#include "textfile.h"
+
+#include <QString>
+
+namespace invoice {
+
+// The template filled from the form, and the encoding it was read in.
+struct FilledInvoice
+{
+    QString text; // ends with the template's last CR LF, not yet the final one
+    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+};
+
+// Reads the template beside the program afresh and applies the fifteen
+// replacements to what the form shows.
+FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form);
+
+// Writes the filled invoice followed by CR LF to path; a failed write leaves
+// an existing file as it was.
+void saveInvoice(const FilledInvoice &invoice, const QString &path);
+
+// generateHTMLInvoice without its guard: fill, ask for the file, save.
+void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice);
+
+} // namespace invoice

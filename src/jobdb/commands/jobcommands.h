@@ -1,0 +1,35 @@
+#pragma once
+
+#include "controls.h"
+#include "dao.h"
+
+#include <QString>
+#include <memory>
+
+// The commands of the window that read the job database. They throw
+// platform::Error; the caller's guard reports it.
+namespace jobdb {
+
+// The window's references to the database objects; they outlive each command.
+struct JobDatabaseReferences
+{
+    Workspace *jobWorkspace = nullptr;
+    std::shared_ptr<Database> jobDatabase;
+    std::shared_ptr<Recordset> jobRecordset;
+    std::shared_ptr<Recordset> serviceRecordset;
+};
+
+// GetInvoices without its guard: opens the database at databasePath, replaces
+// the entries of cboInvoices with the billable invoice numbers, closes it.
+void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
+                     platform::ComboControl &cboInvoices);
+
+// The invoice report without its guard: one row per service of the invoice
+// named by the text of cboInvoices, the customer block, the two totals.
+void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, platform::InvoiceForm &form);
+
+// The invoice number of a query: the text read as a number by the locale's
+// rules (error 13 when it is not one), bound as a parameter.
+double invoiceNumber(const QString &cboText);
+
+} // namespace jobdb

@@ -1,0 +1,48 @@
+#include "error.h"
+
+namespace platform {
+
+Error::Error(int number, QString description)
+    : m_number(number), m_description(std::move(description)),
+      m_what(QByteArray::number(number) + ": " + m_description.toUtf8())
+{
+}
+
+QString runtimeErrorDescription(int number)
+{
+    switch (number) {
+    case ErrorNumber::InvalidProcedureCall:
+        return QStringLiteral("Invalid procedure call or argument");
+    case ErrorNumber::Overflow:
+        return QStringLiteral("Overflow");
+    case 7:
+        return QStringLiteral("Out of memory");
+    case ErrorNumber::TypeMismatch:
+        return QStringLiteral("Type mismatch");
+    case ErrorNumber::BadFileNameOrNumber:
+        return QStringLiteral("Bad file name or number");
+    case ErrorNumber::FileNotFound:
+        return QStringLiteral("File not found");
+    case 62:
+        return QStringLiteral("Input past end of file");
+    case ErrorNumber::PermissionDenied:
+        return QStringLiteral("Permission denied");
+    case ErrorNumber::PathFileAccessError:
+        return QStringLiteral("Path/File access error");
+    case ErrorNumber::PathNotFound:
+        return QStringLiteral("Path not found");
+    case ErrorNumber::InvalidUseOfNull:
+        return QStringLiteral("Invalid use of Null");
+    case ErrorNumber::CancelSelected:
+        return QStringLiteral("Cancel was selected.");
+    default:
+        return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+Error runtimeError(int number)
+{
+    return Error(number, runtimeErrorDescription(number));
+}
+
+} // namespace platform
