@@ -18,15 +18,22 @@ qint16 checked(long value)
 
 } // namespace
 
-qint16 toInt16(double value)
+double roundHalfEven(double value)
 {
     if (!std::isfinite(value))
-        throw runtimeError(ErrorNumber::Overflow);
-    // Halves to the even neighbour, whatever rounding mode is in force.
+        return value;
     double whole = std::floor(value);
     const double fraction = value - whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0))
         whole += 1.0;
+    return whole;
+}
+
+qint16 toInt16(double value)
+{
+    if (!std::isfinite(value))
+        throw runtimeError(ErrorNumber::Overflow);
+    const double whole = roundHalfEven(value);
     if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
         throw runtimeError(ErrorNumber::Overflow);
     return qint16(whole);

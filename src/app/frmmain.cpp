@@ -1,0 +1,295 @@
+#include "frmmain.h"
+
+#include "addresses.h"
+#include "htmlinvoice.h"
+#include "widgetcontrols.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The largest size of the window's font at which every caption, column header
+// and address line of the usual length fits its box.
+constexpr double WindowFontPointSize = 8;
+
+// The client area below the menu bar, in twips.
+constexpr int ClientWidth = 6435;
+constexpr int ClientHeight = 6285;
+
+// Shown while a command reads the database; gone before any error box.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QLineEdit *addTextBox(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+// A label that sizes itself to its caption from its top-left corner.
+QLabel *addCaption(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->adjustSize();
+    return label;
+}
+
+QLabel *addTotalLabel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+struct frmMain::Adapters
+{
+    ComboBoxControl cboInvoices;
+    LineEditControl txtSoldTo1, txtSoldTo2, txtSoldTo3, txtSoldTo4, txtSoldToPhone;
+    LineEditControl txtSoldBy1, txtSoldBy2, txtSoldBy3, txtSoldBy4, txtSoldByPhone;
+    TreeWidgetRows lvReport;
+    LabelControl lblTotal, lblTotalHours;
+};
+
+QRect frmMain::twips(int left, int top, int width, int height)
+{
+    const auto pixels = [](int value) { return qRound(double(value) / TwipsPerPixel); };
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxPresenter &messageBox,
+                 QWidget *parent)
+    : QMainWindow(parent), m_messageBox(messageBox), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Vornel 4 Invoicing Program"));
+    // Fixed border with a close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont windowFont = font();
+    windowFont.setPointSizeF(WindowFontPointSize);
+    setFont(windowFont);
+
+    cdOpenDatabase.CancelError = true;
+    cdSaveInvoice.CancelError = true;
+
+    createMenu();
+    createControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_adapters.reset(new Adapters{
+        ComboBoxControl(*cboInvoices), LineEditControl(*txtSoldTo1), LineEditControl(*txtSoldTo2),
+        LineEditControl(*txtSoldTo3), LineEditControl(*txtSoldTo4), LineEditControl(*txtSoldToPhone),
+        LineEditControl(*txtSoldBy1), LineEditControl(*txtSoldBy2), LineEditControl(*txtSoldBy3),
+        LineEditControl(*txtSoldBy4), LineEditControl(*txtSoldByPhone), TreeWidgetRows(*lvReport),
+        LabelControl(*lblTotal), LabelControl(*lblTotalHours)});
+
+    connect(cboInvoices, &InvoiceComboBox::Click, this, &frmMain::cboInvoices_Click);
+    connect(cmdSaveInvoice, &QPushButton::clicked, this, &frmMain::cmdSaveInvoice_Click);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createMenu()
+{
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuOpen = mnuFile->addAction(QStringLiteral("Open Database"));
+    mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
+    mnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSave = mnuFile->addAction(QStringLiteral("Save Invoice"));
+    mnuSave->setObjectName(QStringLiteral("mnuSave"));
+    mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *mnuBlank = mnuFile->addSeparator();
+    mnuBlank->setObjectName(QStringLiteral("mnuBlank"));
+    mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
+    // The menu item saves the way the button does.
+    connect(mnuSave, &QAction::triggered, this, &frmMain::cmdSaveInvoice_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+}
+
+void frmMain::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twips(0, 0, ClientWidth, ClientHeight).size());
+    setCentralWidget(client);
+
+    cboInvoices = new InvoiceComboBox(client);
+    cboInvoices->setObjectName(QStringLiteral("cboInvoices"));
+    cboInvoices->setGeometry(twips(1440, 240, 1695, 315));
+
+    Label1 = addCaption(client, "Label1", QStringLiteral("Select Invoice:"), twips(240, 300, 1065, 195));
+
+    Frame2[1] = new QGroupBox(QStringLiteral("From"), client);
+    Frame2[1]->setObjectName(QStringLiteral("Frame2_1"));
+    Frame2[1]->setGeometry(twips(3240, 720, 2895, 1815));
+    Frame2[0] = new QGroupBox(QStringLiteral("Sold To"), client);
+    Frame2[0]->setObjectName(QStringLiteral("Frame2_0"));
+    Frame2[0]->setGeometry(twips(240, 720, 2895, 1815));
+
+    lvReport = new QTreeWidget(client);
+    lvReport->setObjectName(QStringLiteral("lvReport"));
+    lvReport->setGeometry(twips(240, 2640, 5895, 3135));
+    lvReport->setRootIsDecorated(false);
+    lvReport->setItemsExpandable(false);
+    lvReport->setUniformRowHeights(true);
+    lvReport->setAllColumnsShowFocus(true);
+    lvReport->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvReport->setColumnCount(4);
+    lvReport->setHeaderLabels({QStringLiteral("Service"), QStringLiteral("Time Spent (Hrs)"),
+                               QStringLiteral("Price"), QStringLiteral("Total")});
+    lvReport->header()->setStretchLastSection(false);
+    lvReport->header()->setSectionsMovable(false);
+    const int columnWidths[] = {2000, 1465, 1000, 980};
+    const Qt::Alignment columnAlignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                                              Qt::AlignCenter, Qt::AlignCenter};
+    for (int column = 0; column < 4; ++column) {
+        lvReport->setColumnWidth(column, twips(0, 0, columnWidths[column], 0).width());
+        lvReport->headerItem()->setTextAlignment(column, columnAlignments[column]);
+    }
+
+    lblTotal = addTotalLabel(client, "lblTotal", twips(4560, 5880, 1575, 255));
+    Label2 = addCaption(Frame2[0], "Label2", QStringLiteral("Phone:"), twips(120, 1370, 510, 195));
+    txtSoldTo1 = addTextBox(Frame2[0], "txtSoldTo1", twips(120, 240, 2655, 285));
+    txtSoldToPhone = addTextBox(Frame2[0], "txtSoldToPhone", twips(720, 1320, 2055, 285));
+    txtSoldTo2 = addTextBox(Frame2[0], "txtSoldTo2", twips(120, 600, 2655, 285));
+    txtSoldTo3 = addTextBox(Frame2[0], "txtSoldTo3", twips(120, 960, 1335, 285));
+    lblTotalHours = addTotalLabel(client, "lblTotalHours", twips(2760, 5880, 1575, 255));
+    txtSoldTo4 = addTextBox(Frame2[0], "txtSoldTo4", twips(1560, 960, 1215, 285));
+    txtSoldBy4 = addTextBox(Frame2[1], "txtSoldBy4", twips(1560, 960, 1215, 285));
+    txtSoldBy3 = addTextBox(Frame2[1], "txtSoldBy3", twips(120, 960, 1335, 285));
+    txtSoldBy2 = addTextBox(Frame2[1], "txtSoldBy2", twips(120, 600, 2655, 285));
+    txtSoldByPhone = addTextBox(Frame2[1], "txtSoldByPhone", twips(720, 1320, 2055, 285));
+    txtSoldBy1 = addTextBox(Frame2[1], "txtSoldBy1", twips(120, 240, 2655, 285));
+    Label3 = addCaption(Frame2[1], "Label3", QStringLiteral("Phone:"), twips(120, 1365, 510, 195));
+
+    cmdSaveInvoice = new QPushButton(QStringLiteral("Save Invoice"), client);
+    cmdSaveInvoice->setObjectName(QStringLiteral("cmdSaveInvoice"));
+    cmdSaveInvoice->setGeometry(twips(4920, 200, 1215, 375));
+    cmdSaveInvoice->setAutoDefault(false);
+
+    // Tab index order; labels and frames take no focus.
+    QWidget *const tabOrder[] = {cboInvoices,    lvReport,   txtSoldTo1,    txtSoldToPhone, txtSoldTo2,
+                                 txtSoldTo3,     txtSoldTo4, txtSoldBy4,    txtSoldBy3,     txtSoldBy2,
+                                 txtSoldByPhone, txtSoldBy1, cmdSaveInvoice};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+platform::AddressBoxes frmMain::soldByBoxes()
+{
+    Adapters &a = *m_adapters;
+    return {a.txtSoldBy1, a.txtSoldBy2, a.txtSoldBy3, a.txtSoldBy4, a.txtSoldByPhone};
+}
+
+platform::InvoiceForm frmMain::form()
+{
+    Adapters &a = *m_adapters;
+    return {a.cboInvoices, {a.txtSoldTo1, a.txtSoldTo2, a.txtSoldTo3, a.txtSoldTo4, a.txtSoldToPhone},
+            soldByBoxes(), a.lvReport,
+            a.lblTotal,    a.lblTotalHours};
+}
+
+void frmMain::reportPositiveError()
+{
+    if (m_err.number() > 0)
+        platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+}
+
+void frmMain::Load()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            mnuOpen_Click();
+            addresses::loadSellerAddress(soldByBoxes());
+        },
+        [this] { reportPositiveError(); });
+    cboInvoices->setFocus();
+}
+
+void frmMain::mnuOpen_Click()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            cdOpenDatabase.DialogTitle = QStringLiteral("Open");
+            cdOpenDatabase.Filter = QStringLiteral("Vornel Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
+            cdOpenDatabase.ShowOpen();
+            m_databasePath = cdOpenDatabase.FileName;
+            GetInvoices();
+        },
+        [this] {
+            if (m_err.number() != platform::ErrorNumber::CancelSelected)
+                platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+        });
+}
+
+void frmMain::GetInvoices()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            const WaitCursor wait;
+            jobdb::readInvoiceList(m_refs, m_databasePath, m_adapters->cboInvoices);
+        },
+        [this] { reportPositiveError(); });
+}
+
+void frmMain::cboInvoices_Click()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            const WaitCursor wait;
+            platform::InvoiceForm invoiceForm = form();
+            jobdb::runInvoiceReport(m_refs, m_databasePath, invoiceForm);
+        },
+        [this] { reportPositiveError(); });
+}
+
+void frmMain::cmdSaveInvoice_Click()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            platform::InvoiceForm invoiceForm = form();
+            invoice::generateHTMLInvoice(invoiceForm, cdSaveInvoice);
+        },
+        [this] {
+            if (m_err.number() != platform::ErrorNumber::CancelSelected)
+                platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+        });
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+    QCoreApplication::quit();
+}

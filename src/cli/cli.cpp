@@ -1,0 +1,250 @@
+#include "cli.h"
+
+#include "addresses.h"
+#include "controls.h"
+#include "error.h"
+#include "htmlinvoice.h"
+#include "jobcommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+constexpr int FileAlreadyExists = 58;
+
+const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
+                              "       vornel-invoicing show DATABASE INVOICE\n"
+                              "       vornel-invoicing export DATABASE INVOICE -o FILE [--force]\n"
+                              "       vornel-invoicing export DATABASE --all -d DIR [--force]\n"
+                              "       vornel-invoicing --help | --version\n"
+                              "Without arguments the program opens its window.\n";
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int usageError(const QString &message)
+{
+    err() << "vornel-invoicing: " << message << "\n" << usageText;
+    err().flush();
+    return ExitUsage;
+}
+
+QString errorLine(const platform::Error &error)
+{
+    return QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description());
+}
+
+int reportFailure(const platform::Error &error)
+{
+    err() << errorLine(error) << "\n";
+    err().flush();
+    return ExitFailure;
+}
+
+// What the window's Save writes after start-up and a pick of `invoiceText`.
+// The seller block is the one start-up filled; the rest comes from the pick.
+void exportInvoice(const QString &databasePath, const QString &invoiceText, platform::MemoryAddress seller,
+                   const QString &file, bool force)
+{
+    if (!force && QFileInfo::exists(file))
+        throw platform::Error(
+            FileAlreadyExists,
+            QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
+    platform::MemoryInvoiceForm window;
+    window.soldBy = seller;
+    window.cboInvoices.setText(invoiceText);
+    platform::InvoiceForm form = window.form();
+    jobdb::JobDatabaseReferences refs;
+    jobdb::runInvoiceReport(refs, databasePath, form);
+    invoice::saveInvoice(invoice::fillInvoiceTemplate(form), file);
+}
+
+platform::MemoryAddress loadSeller()
+{
+    platform::MemoryAddress seller;
+    addresses::loadSellerAddress(seller.boxes());
+    return seller;
+}
+
+QStringList invoiceList(const QString &databasePath)
+{
+    platform::MemoryCombo cboInvoices;
+    jobdb::JobDatabaseReferences refs;
+    jobdb::readInvoiceList(refs, databasePath, cboInvoices);
+    QStringList entries;
+    for (int i = 0; i < cboInvoices.count(); ++i)
+        entries.append(cboInvoices.itemText(i));
+    return entries;
+}
+
+int listCommand(const QStringList &args)
+{
+    if (args.size() != 1)
+        return usageError(QStringLiteral("list takes one DATABASE"));
+    const QStringList entries = invoiceList(args[0]);
+    for (const QString &entry : entries)
+        out() << entry << "\n";
+    return 0;
+}
+
+int showCommand(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usageError(QStringLiteral("show takes DATABASE and INVOICE"));
+    platform::MemoryInvoiceForm window;
+    window.cboInvoices.setText(args[1]);
+    jobdb::JobDatabaseReferences refs;
+    platform::InvoiceForm form = window.form();
+    jobdb::runInvoiceReport(refs, args[0], form);
+    for (int i = 0; i < window.lvReport.rowCount(); ++i)
+        out() << window.lvReport.row(i).join(QLatin1Char('\t')) << "\n";
+    out() << window.lblTotal.text() << "\n" << window.lblTotalHours.text() << "\n";
+    return 0;
+}
+
+struct ExportOptions
+{
+    QString database;
+    std::optional<QString> invoice;
+    QString file;
+    QString directory;
+    bool all = false;
+    bool force = false;
+};
+
+std::optional<ExportOptions> parseExport(const QStringList &args, QString &problem)
+{
+    ExportOptions options;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == QLatin1String("--force")) {
+            options.force = true;
+        } else if (arg == QLatin1String("--all")) {
+            options.all = true;
+        } else if (arg == QLatin1String("-o") || arg == QLatin1String("-d")) {
+            if (i + 1 >= args.size()) {
+                problem = arg + QStringLiteral(" needs a value");
+                return std::nullopt;
+            }
+            (arg == QLatin1String("-o") ? options.file : options.directory) = args[++i];
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            problem = QStringLiteral("unknown option ") + arg;
+            return std::nullopt;
+        } else {
+            positional.append(arg);
+        }
+    }
+    const bool one =
+        !options.all && positional.size() == 2 && !options.file.isEmpty() && options.directory.isEmpty();
+    const bool every =
+        options.all && positional.size() == 1 && options.file.isEmpty() && !options.directory.isEmpty();
+    if (!one && !every) {
+        problem = QStringLiteral("export takes DATABASE INVOICE -o FILE, or DATABASE --all -d DIR");
+        return std::nullopt;
+    }
+    options.database = positional[0];
+    if (one)
+        options.invoice = positional[1];
+    return options;
+}
+
+int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller)
+{
+    if (!QDir().mkpath(options.directory))
+        return reportFailure(
+            platform::Error(platform::ErrorNumber::PathFileAccessError,
+                            QStringLiteral("Cannot create folder '%1'").arg(options.directory)));
+    const QStringList entries = invoiceList(options.database);
+    const bool progress = isatty(STDERR_FILENO);
+    int failed = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString file =
+            QDir(options.directory).filePath(QStringLiteral("invoice-%1.htm").arg(entries[i]));
+        try {
+            exportInvoice(options.database, entries[i], seller, file, options.force);
+        } catch (const platform::Error &error) {
+            ++failed;
+            if (progress)
+                err() << "\r\033[K";
+            err() << "invoice " << entries[i] << ": " << errorLine(error) << "\n";
+        }
+        if (progress) {
+            err() << "\r" << (i + 1) << " / " << entries.size();
+            err().flush();
+        }
+    }
+    if (progress)
+        err() << "\r\033[K";
+    err().flush();
+    out() << QStringLiteral("%1 of %2 invoices exported to %3")
+                 .arg(entries.size() - failed)
+                 .arg(entries.size())
+                 .arg(options.directory)
+          << (failed ? QStringLiteral(", %1 failed").arg(failed) : QString()) << "\n";
+    return failed ? ExitFailure : 0;
+}
+
+int exportCommand(const QStringList &args)
+{
+    QString problem;
+    const std::optional<ExportOptions> options = parseExport(args, problem);
+    if (!options)
+        return usageError(problem);
+    const platform::MemoryAddress seller = loadSeller();
+    if (options->invoice) {
+        exportInvoice(options->database, *options->invoice, seller, options->file, options->force);
+        return 0;
+    }
+    return exportAll(*options, seller);
+}
+
+} // namespace
+
+int run(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+    const QString command = arguments.first();
+    const QStringList rest = arguments.mid(1);
+    int status = 0;
+    try {
+        if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+            out() << usageText;
+        } else if (command == QLatin1String("--version")) {
+            out() << "vornel-invoicing " << VORNEL_VERSION << "\n";
+        } else if (command == QLatin1String("list")) {
+            status = listCommand(rest);
+        } else if (command == QLatin1String("show")) {
+            status = showCommand(rest);
+        } else if (command == QLatin1String("export")) {
+            status = exportCommand(rest);
+        } else {
+            status = usageError(QStringLiteral("unknown command ") + command);
+        }
+    } catch (const platform::Error &error) {
+        out().flush();
+        status = reportFailure(error);
+    }
+    out().flush();
+    return status;
+}
+
+} // namespace cli

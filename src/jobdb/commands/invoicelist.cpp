@@ -1,0 +1,37 @@
+#include "jobcommands.h"
+
+#include "numbertext.h"
+
+namespace jobdb {
+
+namespace {
+
+// Invoices with at least one billable row; the engine removes the duplicates.
+const QString invoiceListQuery = QStringLiteral(
+    "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
+
+} // namespace
+
+void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
+                     platform::ComboControl &cboInvoices)
+{
+    refs.jobWorkspace = &DBEngine().Workspaces(0);
+    refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
+    refs.jobRecordset = refs.jobDatabase->OpenRecordset(invoiceListQuery, 2, 64);
+    cboInvoices.clear();
+    while (!refs.jobRecordset->Eof()) {
+        const QVariant invoiceID = refs.jobRecordset->Fields(QStringLiteral("InvoiceID")).Value;
+        // A billable row without an invoice number belongs to no invoice that could be picked.
+        if (!invoiceID.isNull())
+            cboInvoices.addItem(textOf(invoiceID));
+        refs.jobRecordset->MoveNext();
+    }
+    refs.jobDatabase->Close();
+}
+
+double invoiceNumber(const QString &cboText)
+{
+    return platform::readNumber(cboText);
+}
+
+} // namespace jobdb

@@ -1,0 +1,87 @@
+#include "jobcommands.h"
+
+#include "addresses.h"
+#include "error.h"
+#include "functions.h"
+#include "numbertext.h"
+
+namespace jobdb {
+
+namespace {
+
+// The services with at least one billable row on the invoice.
+const QString serviceQuery = QStringLiteral("SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND "
+                                            "TimeSpent <> '' AND Price <> '' AND InvoiceID = ?");
+
+// The billable rows of one service; the engine's text comparison makes services
+// that differ only in letter case one service.
+const QString serviceRowsQuery =
+    QStringLiteral("SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND "
+                   "Price <> '' AND InvoiceID = ? ORDER BY ID");
+
+// TimeSpent is normally a text holding a number, but a numeric column is
+// added as stored.
+double hoursOf(const QVariant &timeSpent)
+{
+    if (timeSpent.isNull())
+        throw platform::runtimeError(platform::ErrorNumber::InvalidUseOfNull);
+    if (timeSpent.typeId() == QMetaType::QString)
+        return platform::readNumber(timeSpent.toString());
+    return timeSpent.toDouble();
+}
+
+} // namespace
+
+void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, platform::InvoiceForm &form)
+{
+    using platform::checkedDouble;
+    using platform::numberText;
+    using platform::readNumber;
+
+    form.lvReport.clear();
+
+    refs.jobWorkspace = &DBEngine().Workspaces(0);
+    refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
+    Database &jobDatabase = *refs.jobDatabase;
+
+    double grandTotal = 0;
+    double totalHours = 0;
+
+    refs.jobRecordset =
+        jobDatabase.OpenRecordset(serviceQuery, 2, 64, {invoiceNumber(form.cboInvoices.text())});
+    while (!refs.jobRecordset->Eof()) {
+        const QString service = textOf(refs.jobRecordset->Fields(QStringLiteral("Service1")).Value);
+        refs.serviceRecordset = jobDatabase.OpenRecordset(serviceRowsQuery, 2, 64,
+                                                          {service, invoiceNumber(form.cboInvoices.text())});
+        Recordset &serviceRows = *refs.serviceRecordset;
+
+        // The lowest-ID row names the service and sets its price for all its hours.
+        const QString itemText = textOf(serviceRows.Fields(QStringLiteral("Service1")).Value);
+        const QString priceText = textOf(serviceRows.Fields(QStringLiteral("Price")).Value);
+
+        double hours = 0;
+        while (!serviceRows.Eof()) {
+            hours = checkedDouble(hours + hoursOf(serviceRows.Fields(QStringLiteral("TimeSpent")).Value));
+            serviceRows.MoveNext();
+        }
+
+        // The grand total adds the line totals at the 15 digits their texts
+        // hold, not the raw products and not the amounts the cells round to.
+        const QString lineTotalText = numberText(checkedDouble(readNumber(priceText) * hours));
+        grandTotal = checkedDouble(grandTotal + readNumber(lineTotalText));
+        totalHours = checkedDouble(totalHours + hours);
+
+        form.lvReport.addRow({itemText, numberText(hours), QStringLiteral("$") + priceText,
+                              platform::moneyText(readNumber(lineTotalText))});
+        refs.jobRecordset->MoveNext();
+    }
+
+    addresses::loadCustomerAddress(jobDatabase, form.cboInvoices.text(), form.soldTo, refs.jobRecordset);
+
+    form.lblTotal.setText(QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal));
+    form.lblTotalHours.setText(QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2));
+
+    jobDatabase.Close();
+}
+
+} // namespace jobdb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <ctime>
+#include <sys/types.h>
+
+namespace jobdb {
+
+// What makes a file the same file as at the last load. A file replaced, written
+// or touched since differs in one of them.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileIdentity &other) const;
+};
+
+// The job database file, open for reading and checked to look like a Jet or
+// ACE file, before any of it is given to libmdb.
+class DatabaseFile
+{
+public:
+    // 3024 missing, 3051 not readable (permission, a directory, locked),
+    // 3343 not a Jet file (empty, short, wrong header, partial page).
+    explicit DatabaseFile(const QString &path);
+    ~DatabaseFile();
+    DatabaseFile(const DatabaseFile &) = delete;
+    DatabaseFile &operator=(const DatabaseFile &) = delete;
+
+    const QString &path() const { return m_path; }
+    int descriptor() const { return m_fd; }
+    const FileIdentity &identity() const { return m_identity; }
+
+private:
+    void checkHeader();
+
+    QString m_path;
+    int m_fd = -1;
+    FileIdentity m_identity;
+};
+
+} // namespace jobdb

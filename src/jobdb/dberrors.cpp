@@ -1,0 +1,61 @@
+#include "dberrors.h"
+
+#include "dao.h"
+
+namespace jobdb::errors {
+
+platform::Error fileNotFound(const QString &path)
+{
+    return platform::Error(DbError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+}
+
+platform::Error cannotOpen(const QString &path, const QString &reason)
+{
+    return platform::Error(DbError::CannotOpen, QStringLiteral("Cannot open the file '%1': %2.").arg(path, reason));
+}
+
+platform::Error unrecognizedDatabase(const QString &path, const QString &reason)
+{
+    return platform::Error(DbError::UnrecognizedDatabase,
+                           QStringLiteral("Unrecognized database format '%1': %2.").arg(path, reason));
+}
+
+platform::Error damagedDatabase(const QString &path, const QString &reason)
+{
+    return platform::Error(DbError::DamagedDatabase,
+                           QStringLiteral("The database '%1' is damaged: %2.").arg(path, reason));
+}
+
+platform::Error tableNotFound(const QString &table)
+{
+    return platform::Error(DbError::TableNotFound,
+                           QStringLiteral("The database has no table or query named '%1'.").arg(table));
+}
+
+platform::Error tooFewParameters(int expected)
+{
+    return platform::Error(DbError::TooFewParameters,
+                           QStringLiteral("Too few parameters. Expected %1.").arg(expected));
+}
+
+platform::Error syntaxError(const QString &sql, const QString &detail)
+{
+    return platform::Error(3075, QStringLiteral("Syntax error in query '%1' (%2).").arg(sql, detail));
+}
+
+platform::Error noCurrentRecord()
+{
+    return platform::Error(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+platform::Error itemNotFound()
+{
+    return platform::Error(DbError::ItemNotFound, QStringLiteral("Item not found in this collection."));
+}
+
+platform::Error objectClosed()
+{
+    return platform::Error(3420, QStringLiteral("Object invalid or no longer set."));
+}
+
+} // namespace jobdb::errors

@@ -1,0 +1,253 @@
+#include "loadedtable.h"
+
+#include "dao.h"
+#include "dberrors.h"
+#include "jetcollation.h"
+#include "jetsql.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+namespace jobdb {
+
+namespace {
+
+QString quotedName(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString sqlType(protocol::ColumnKind kind)
+{
+    using protocol::ColumnKind;
+    switch (kind) {
+    case ColumnKind::Integer:
+    case ColumnKind::Boolean:
+        return QStringLiteral("INTEGER");
+    case ColumnKind::Real:
+    case ColumnKind::Currency:
+        return QStringLiteral("REAL");
+    case ColumnKind::Text:
+    case ColumnKind::Memo:
+        return QStringLiteral("TEXT COLLATE ") + QLatin1String(JetTextCollation);
+    case ColumnKind::DateTime:
+        return QStringLiteral("DATETIME");
+    case ColumnKind::Binary:
+        break;
+    }
+    return QStringLiteral("BLOB");
+}
+
+// Statements are prepared once per query and always finalized.
+struct Statement
+{
+    sqlite3_stmt *handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+void execute(sqlite3 *connection, const char *sql)
+{
+    char *message = nullptr;
+    if (sqlite3_exec(connection, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : "");
+        sqlite3_free(message);
+        throw platform::Error(DbError::UnrecognizedDatabase, QStringLiteral("The job table could not be loaded: %1.").arg(text));
+    }
+}
+
+void bindParameter(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        return;
+    case QMetaType::Bool:
+        // Jet's True is -1.
+        sqlite3_bind_int64(statement, index, value.toBool() ? -1 : 0);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case QMetaType::QDateTime:
+        break;
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text64(statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                            SQLITE_UTF8);
+        return;
+    }
+    }
+    const QByteArray text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    sqlite3_bind_text64(statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
+}
+
+QVariant columnValue(sqlite3_stmt *statement, int column, bool dateTime)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const QString value = QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+        if (dateTime) {
+            const QDateTime when = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (when.isValid())
+                return QVariant(when);
+        }
+        return QVariant(value);
+    }
+    case SQLITE_BLOB: {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+LoadedTable::LoadedTable(const FileIdentity &identity) : m_identity(identity)
+{
+    if (sqlite3_open_v2(":memory:", &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(m_connection);
+        m_connection = nullptr;
+        throw platform::Error(7, QStringLiteral("Out of memory"));
+    }
+    registerJetCollation(m_connection);
+}
+
+LoadedTable::~LoadedTable()
+{
+    sqlite3_finalize(m_insert);
+    sqlite3_close(m_connection);
+}
+
+void LoadedTable::beginLoading(const QString &tableName, const std::vector<ColumnInfo> &columns)
+{
+    QString create = QStringLiteral("CREATE TABLE ") + quotedName(tableName) + u'(';
+    QString insert = QStringLiteral("INSERT INTO ") + quotedName(tableName) + QStringLiteral(" VALUES(");
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            create += u',';
+            insert += u',';
+        }
+        create += quotedName(columns[i].name) + u' ' + sqlType(columns[i].kind);
+        insert += u'?';
+        m_columnNames.append(columns[i].name);
+    }
+    create += u')';
+    insert += u')';
+    execute(m_connection, "PRAGMA journal_mode=OFF");
+    execute(m_connection, "PRAGMA synchronous=OFF");
+    execute(m_connection, create.toUtf8().constData());
+    execute(m_connection, "BEGIN");
+    const QByteArray insertText = insert.toUtf8();
+    if (sqlite3_prepare_v3(m_connection, insertText.constData(), int(insertText.size()), SQLITE_PREPARE_PERSISTENT,
+                           &m_insert, nullptr) != SQLITE_OK)
+        throw platform::Error(DbError::UnrecognizedDatabase,
+                              QStringLiteral("The job table could not be loaded: %1.")
+                                  .arg(QString::fromUtf8(sqlite3_errmsg(m_connection))));
+}
+
+void LoadedTable::insertBoundRow()
+{
+    const int result = sqlite3_step(m_insert);
+    sqlite3_reset(m_insert);
+    if (result != SQLITE_DONE)
+        throw platform::Error(7, QStringLiteral("Out of memory"));
+}
+
+void LoadedTable::finishLoading()
+{
+    sqlite3_finalize(m_insert);
+    m_insert = nullptr;
+    execute(m_connection, "COMMIT");
+    for (const QString &column : std::as_const(m_columnNames)) {
+        if (column.compare(QLatin1String("InvoiceID"), Qt::CaseInsensitive) == 0) {
+            execute(m_connection, ("CREATE INDEX InvoiceIndex ON Vornel(" + quotedName(column) + ")").toUtf8());
+        }
+    }
+    execute(m_connection, "ANALYZE");
+}
+
+sqlite3_stmt *LoadedTable::prepare(const QString &sql, const QByteArray &text)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_connection, text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK)
+        return statement;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection));
+    if (message.startsWith(QLatin1String("no such column")))
+        throw errors::tooFewParameters(jetsql::unknownNameCount(sql, m_columnNames, QStringLiteral("Vornel")));
+    if (message.startsWith(QLatin1String("no such table: ")))
+        throw errors::tableNotFound(message.mid(15));
+    throw errors::syntaxError(sql, message);
+}
+
+std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariantList &parameters)
+{
+    Statement statement{prepare(sql, sql.toUtf8())};
+    if (!statement.handle)
+        throw errors::syntaxError(sql, QStringLiteral("no statement"));
+    const QString ordered = jetsql::withDistinctOrder(sql, sqlite3_column_count(statement.handle));
+    if (ordered != sql) {
+        sqlite3_finalize(statement.handle);
+        statement.handle = nullptr;
+        statement.handle = prepare(sql, ordered.toUtf8());
+    }
+    const int expected = sqlite3_bind_parameter_count(statement.handle);
+    if (parameters.size() < expected)
+        throw errors::tooFewParameters(expected - int(parameters.size()));
+    for (int i = 0; i < expected; ++i)
+        bindParameter(statement.handle, i + 1, parameters.at(i));
+
+    const int columnCount = sqlite3_column_count(statement.handle);
+    QStringList names;
+    std::vector<bool> dateTime;
+    for (int column = 0; column < columnCount; ++column) {
+        names.append(QString::fromUtf8(sqlite3_column_name(statement.handle, column)));
+        const char *declared = sqlite3_column_decltype(statement.handle, column);
+        dateTime.push_back(declared && qstricmp(declared, "DATETIME") == 0);
+    }
+    std::vector<QVariantList> rows;
+    for (;;) {
+        const int step = sqlite3_step(statement.handle);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW)
+            throw errors::syntaxError(sql, QString::fromUtf8(sqlite3_errmsg(m_connection)));
+        QVariantList row;
+        row.reserve(columnCount);
+        for (int column = 0; column < columnCount; ++column)
+            row.append(columnValue(statement.handle, column, dateTime[column]));
+        rows.push_back(std::move(row));
+    }
+    return std::make_shared<Recordset>(names, std::move(rows));
+}
+
+} // namespace jobdb

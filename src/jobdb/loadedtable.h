@@ -1,0 +1,56 @@
+#pragma once
+
+#include "databasefile.h"
+#include "readerprotocol.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace jobdb {
+
+class Recordset;
+
+struct ColumnInfo
+{
+    QString name;
+    protocol::ColumnKind kind;
+};
+
+// The rows of the file's table `Vornel` in an in-memory SQLite database, for
+// as long as the file stays the same.
+class LoadedTable
+{
+public:
+    explicit LoadedTable(const FileIdentity &identity);
+    ~LoadedTable();
+    LoadedTable(const LoadedTable &) = delete;
+    LoadedTable &operator=(const LoadedTable &) = delete;
+
+    const FileIdentity &identity() const { return m_identity; }
+
+    // Loading: the columns once, then every row through insertStatement().
+    void beginLoading(const QString &tableName, const std::vector<ColumnInfo> &columns);
+    sqlite3_stmt *insertStatement() const { return m_insert; }
+    void insertBoundRow();
+    void finishLoading();
+
+    // Runs a query with Jet's rules on text comparison and DISTINCT order;
+    // each "?" takes the next parameter.
+    std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
+
+private:
+    sqlite3_stmt *prepare(const QString &sql, const QByteArray &text);
+
+    sqlite3 *m_connection = nullptr;
+    sqlite3_stmt *m_insert = nullptr;
+    FileIdentity m_identity;
+    QStringList m_columnNames;
+};
+
+} // namespace jobdb

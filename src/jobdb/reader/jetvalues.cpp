@@ -1,0 +1,175 @@
+#include "jetvalues.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace reader {
+
+namespace {
+
+void appendUtf8(std::string &out, char32_t code)
+{
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// Pairs surrogates as they arrive; a lone one becomes U+FFFD.
+class Utf16Decoder
+{
+public:
+    explicit Utf16Decoder(std::string &out) : m_out(out) {}
+    ~Utf16Decoder() { finish(); }
+
+    void put(char16_t unit)
+    {
+        if (m_high != 0) {
+            if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                appendUtf8(m_out, 0x10000 + ((char32_t(m_high) - 0xD800) << 10) + (unit - 0xDC00));
+                m_high = 0;
+                return;
+            }
+            appendUtf8(m_out, 0xFFFD);
+            m_high = 0;
+        }
+        if (unit >= 0xD800 && unit <= 0xDBFF)
+            m_high = unit;
+        else if (unit >= 0xDC00 && unit <= 0xDFFF)
+            appendUtf8(m_out, 0xFFFD);
+        else
+            appendUtf8(m_out, unit);
+    }
+
+    void finish()
+    {
+        if (m_high != 0)
+            appendUtf8(m_out, 0xFFFD);
+        m_high = 0;
+    }
+
+private:
+    std::string &m_out;
+    char16_t m_high = 0;
+};
+
+// Windows-1252 0x80..0x9F; the five unassigned bytes keep their C1 code points,
+// as Windows itself maps them.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+std::string jet4TextToUtf8(const unsigned char *data, std::size_t size)
+{
+    std::string out;
+    out.reserve(size);
+    Utf16Decoder decoder(out);
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) {
+        bool compressed = true;
+        std::size_t i = 2;
+        while (i < size) {
+            if (data[i] == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                decoder.put(data[i]);
+                ++i;
+            } else if (i + 1 < size) {
+                decoder.put(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+                i += 2;
+            } else {
+                break;
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i + 1 < size; i += 2)
+            decoder.put(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    }
+    decoder.finish();
+    return out;
+}
+
+std::string windows1252ToUtf8(const unsigned char *data, std::size_t size)
+{
+    std::string out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char byte = data[i];
+        if (byte < 0x80)
+            out.push_back(static_cast<char>(byte));
+        else if (byte < 0xA0)
+            appendUtf8(out, Windows1252High[byte - 0x80]);
+        else
+            appendUtf8(out, byte);
+    }
+    return out;
+}
+
+std::optional<std::string> jetDateText(double days)
+{
+    constexpr double FirstDay = -657434.0; // 0100-01-01
+    constexpr double LastDay = 2958466.0;  // 10000-01-01
+    if (!std::isfinite(days) || days <= FirstDay - 1 || days >= LastDay)
+        return std::nullopt;
+    double whole = std::trunc(days);
+    long long seconds = std::llround(std::fabs(days - whole) * 86400.0);
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        whole += days >= 0 ? 1 : -1;
+    }
+    // Days since 1970-01-01, then the civil date (Howard Hinnant's algorithm).
+    const long long z = static_cast<long long>(whole) - 25569 + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
+    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    long long year = static_cast<long long>(yearOfEra) + era * 400;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned monthIndex = (5 * dayOfYear + 2) / 153;
+    const unsigned day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+    const unsigned month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+    if (month <= 2)
+        ++year;
+    if (year < 100 || year > 9999)
+        return std::nullopt;
+    char text[64];
+    std::snprintf(text, sizeof text, "%04lld-%02u-%02u %02lld:%02lld:%02lld", year, month, day, seconds / 3600,
+                  (seconds / 60) % 60, seconds % 60);
+    return std::string(text);
+}
+
+std::string guidText(const unsigned char *d)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", d[3],
+                  d[2], d[1], d[0], d[5], d[4], d[7], d[6], d[8], d[9], d[10], d[11], d[12], d[13], d[14], d[15]);
+    return text;
+}
+
+double singleToDouble(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double result = value;
+    std::from_chars(text, written.ptr, result);
+    return result;
+}
+
+} // namespace reader

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framewriter.h"
+
+namespace reader {
+
+// Reads every row of `tableName` from the Jet file at `path` with libmdb and
+// writes the whole stream (header, rows, then End or Failure) to `out`.
+void streamTable(const char *path, const char *tableName, FrameWriter &out);
+
+} // namespace reader

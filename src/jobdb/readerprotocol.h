@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+// The stream the reader helper writes to the program: the magic, then frames of
+// one type byte, a 32-bit little-endian payload length and the payload. First a
+// Header frame, then Rows frames, then one End or Failure frame and nothing more.
+// Numbers are little-endian; texts are UTF-8.
+//
+//   Header:  u8 file format, u32 stored row count, u16 column count,
+//            per column: u8 ColumnKind, u16 name length, name
+//   Rows:    u32 row count, then per row one value per column:
+//            u8 ValueTag, then i64 (Integer), f64 bits (Real),
+//            u32 length and bytes (Text, Blob), nothing (Null)
+//   End:     u32 rows read
+//   Failure: u8 FailureKind, u32 rows read, u32 stored row count
+// This header is shared with the helper, which does not use Qt.
+namespace jobdb::protocol {
+
+inline constexpr char Magic[8] = {'V', 'R', 'N', 'L', 'M', 'D', 'B', '1'};
+inline constexpr std::uint32_t FrameHeaderSize = 5;
+
+enum class FrameType : std::uint8_t { Header = 'H', Rows = 'R', End = 'E', Failure = 'F' };
+
+enum class ValueTag : std::uint8_t { Null = 0, Integer = 1, Real = 2, Text = 3, Blob = 4 };
+
+enum class ColumnKind : std::uint8_t {
+    Integer = 1,
+    Real = 2,
+    Text = 3,
+    Memo = 4,
+    DateTime = 5, // sent as Text, "YYYY-MM-DD HH:MM:SS"
+    Binary = 6,
+    Boolean = 7, // sent as Integer, -1 or 0
+    Currency = 8 // sent as Real
+};
+
+enum class FailureKind : std::uint8_t {
+    NotDatabase = 1,   // libmdb could not open it or read its catalog
+    TableNotFound = 2, // no table of the asked name
+    Damaged = 3        // the table's pages are damaged or missing
+};
+
+// How many rows the helper puts in one Rows frame at most, so that the program
+// can load them while the helper decodes the next ones.
+inline constexpr std::uint32_t RowsFrameTargetBytes = 64 * 1024;
+
+} // namespace jobdb::protocol

@@ -1,0 +1,61 @@
+#include "commondialog.h"
+
+#include "error.h"
+
+namespace platform {
+
+QStringList CommonDialog::qtNameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    // A trailing "|" leaves an empty last entry, and a description without a
+    // pattern has nothing to filter by: both are left out.
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &description = parts.at(i);
+        const QString &pattern = parts.at(i + 1);
+        if (description.isEmpty() && pattern.isEmpty())
+            continue;
+        // Qt separates the patterns of one filter by blanks, the dialog by ";".
+        QString qtPattern = pattern;
+        qtPattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString shown = QLatin1Char('(') + pattern + QLatin1Char(')');
+        QString label = description;
+        if (label.endsWith(shown))
+            label = label.chopped(shown.size()).trimmed();
+        filters.append(label.isEmpty() ? qtPattern
+                                       : label + QStringLiteral(" (") + qtPattern + QLatin1Char(')'));
+    }
+    return filters;
+}
+
+void CommonDialog::ShowOpen()
+{
+    show(false);
+}
+
+void CommonDialog::ShowSave()
+{
+    show(true);
+}
+
+void CommonDialog::show(bool save)
+{
+    FileDialogRequest request;
+    request.save = save;
+    request.title = DialogTitle;
+    request.nameFilters = qtNameFilters(Filter);
+    request.initialDirectory = InitDir;
+    request.fileName = FileName;
+    request.confirmOverwrite = (Flags & OverwritePrompt) != 0;
+
+    const std::optional<QString> chosen = m_backend.run(request);
+    if (chosen) {
+        FileName = *chosen;
+        return;
+    }
+    if (CancelError)
+        throw runtimeError(ErrorNumber::CancelSelected);
+    FileName.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,163 @@
+#include "numbertext.h"
+
+#include "error.h"
+#include "replaceall.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// A finite, non-zero magnitude as its 15 significant decimal digits (trailing
+// zeros dropped) and the decimal exponent of the first of them.
+struct Decimal
+{
+    QString digits;
+    int exponent = 0;
+};
+
+Decimal significantDigits(double magnitude)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const QString text = QString::fromLatin1(buffer);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    Decimal result;
+    result.digits = text.left(1) + text.mid(2, e - 2);
+    while (result.digits.size() > 1 && result.digits.endsWith(QLatin1Char('0')))
+        result.digits.chop(1);
+    result.exponent = text.mid(e + 1).toInt();
+    return result;
+}
+
+QString decimalSeparator()
+{
+    return QLocale().decimalPoint();
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+void incrementDigits(QString &digits)
+{
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != QLatin1Char('9')) {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    digits.prepend(QLatin1Char('1'));
+}
+
+} // namespace
+
+// Plain notation covers 1E-04 up to 15 integer digits, as the runtime's
+// general conversion does; outside that, 1 to 15 digits of mantissa and an
+// exponent with its sign and at least two digits.
+QString numberText(double value)
+{
+    checkedDouble(value);
+    if (value == 0.0)
+        return QStringLiteral("0"); // -0 as well
+    const Decimal d = significantDigits(std::fabs(value));
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    const QString separator = decimalSeparator();
+
+    if (d.exponent >= 15 || d.exponent < -4) {
+        QString mantissa = d.digits.left(1);
+        if (d.digits.size() > 1)
+            mantissa += separator + d.digits.mid(1);
+        const QString exponent = QString::number(std::abs(d.exponent)).rightJustified(2, QLatin1Char('0'));
+        return sign + mantissa + QLatin1Char('E') + (d.exponent < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+               exponent;
+    }
+    if (d.exponent < 0)
+        return sign + QLatin1Char('0') + separator + QString(-d.exponent - 1, QLatin1Char('0')) + d.digits;
+    const qsizetype integerDigits = d.exponent + 1;
+    if (d.digits.size() <= integerDigits)
+        return sign + d.digits + QString(integerDigits - d.digits.size(), QLatin1Char('0'));
+    return sign + d.digits.left(integerDigits) + separator + d.digits.mid(integerDigits);
+}
+
+// Besides the locale's separators, grouping and a sign, an exponent ("1.5E+20")
+// is read too, so that every text numberText writes reads back.
+double readNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    bool ok = false;
+    const double value = QLocale().toDouble(trimmed, &ok);
+    if (!ok) {
+        // Qt reports a number beyond a double as a failed conversion to infinity.
+        if (std::isinf(value))
+            throw runtimeError(ErrorNumber::Overflow);
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    }
+    if (!std::isfinite(value)) // "inf", "nan": words, not numbers
+        throw runtimeError(ErrorNumber::TypeMismatch);
+    return value;
+}
+
+QString moneyText(double value)
+{
+    return replaceAll(QLocale().toCurrencyString(checkedDouble(value)), QStringLiteral("£"),
+                      QStringLiteral("$"));
+}
+
+// Rounds on the 15-digit decimal form, so that a value shown as 2.675 rounds
+// to 2.68 even though the double lies just below it. A result that rounds to
+// zero carries no minus sign.
+QString formatFixed(double value, int decimals)
+{
+    checkedDouble(value);
+    decimals = qMax(decimals, 0);
+    QString integerPart = QStringLiteral("0");
+    QString fraction(decimals, QLatin1Char('0'));
+    if (value != 0.0) {
+        const Decimal d = significantDigits(std::fabs(value));
+        // All digits with the decimal point after `pointAt` of them.
+        QString digits = d.digits;
+        qsizetype pointAt = d.exponent + 1;
+        if (pointAt <= 0) {
+            digits.prepend(QString(1 - pointAt, QLatin1Char('0')));
+            pointAt = 1;
+        }
+        const qsizetype wanted = pointAt + decimals;
+        if (digits.size() < wanted)
+            digits += QString(wanted - digits.size(), QLatin1Char('0'));
+        const bool roundUp = digits.size() > wanted && digits[wanted] >= QLatin1Char('5');
+        digits.truncate(wanted);
+        if (roundUp) {
+            const qsizetype before = digits.size();
+            incrementDigits(digits);
+            pointAt += digits.size() - before;
+        }
+        integerPart = digits.left(pointAt);
+        while (integerPart.size() > 1 && integerPart.startsWith(QLatin1Char('0')))
+            integerPart.remove(0, 1);
+        fraction = digits.mid(pointAt);
+    }
+    const bool isZero =
+        integerPart == QLatin1String("0") &&
+        std::all_of(fraction.cbegin(), fraction.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+    QString result = (value < 0 && !isZero) ? QStringLiteral("-") : QString();
+    result += integerPart;
+    if (decimals > 0)
+        result += decimalSeparator() + fraction;
+    return result;
+}
+
+double checkedDouble(double value)
+{
+    if (!std::isfinite(value))
+        throw runtimeError(ErrorNumber::Overflow);
+    return value;
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#include "qtfiledialogbackend.h"
+
+#include <QFileDialog>
+
+namespace platform {
+
+std::optional<QString> QtFileDialogBackend::run(const FileDialogRequest &request)
+{
+    QFileDialog dialog(m_parent, request.title, request.initialDirectory);
+    dialog.setObjectName(request.save ? QStringLiteral("cdSave") : QStringLiteral("cdOpen"));
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.nameFilters.isEmpty()) {
+        dialog.setNameFilters(request.nameFilters);
+        dialog.selectNameFilter(request.nameFilters.value(request.filterIndex, request.nameFilters.first()));
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
+} // namespace platform

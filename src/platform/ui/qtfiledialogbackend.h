@@ -1,0 +1,21 @@
+#pragma once
+
+#include "commondialog.h"
+
+class QWidget;
+
+namespace platform {
+
+// The common dialog shown as a modal QFileDialog over `parent`.
+class QtFileDialogBackend : public FileDialogBackend
+{
+public:
+    explicit QtFileDialogBackend(QWidget *parent = nullptr) : m_parent(parent) {}
+
+    std::optional<QString> run(const FileDialogRequest &request) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace platform

@@ -1,0 +1,306 @@
+#include "addresses.h"
+#include "error.h"
+#include "fixturedb.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The five boxes of a block in the order line 1, line 2, line 3 left, line 3 right, phone.
+QStringList texts(platform::MemoryAddress &block)
+{
+    return {block.line1.text(), block.line2.text(), block.line3Left.text(), block.line3Right.text(),
+            block.phone.text()};
+}
+
+void prefill(platform::MemoryAddress &block)
+{
+    for (platform::MemoryText *box :
+         {&block.line1, &block.line2, &block.line3Left, &block.line3Right, &block.phone})
+        box->setText(QStringLiteral("previous"));
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    file.write(bytes);
+}
+
+// `count` lines "job line N" (N from 1), with some lines replaced by `overrides`.
+QByteArray jobLines(int count, const QHash<int, QByteArray> &overrides = {}, const QByteArray &end = "\r\n")
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n)
+        bytes += overrides.value(n, "job line " + QByteArray::number(n)) + end;
+    return bytes;
+}
+
+// Runs `body` and returns the number of the platform error it raised, 0 for none.
+template <class Body> int errorNumberOf(Body &&body)
+{
+    try {
+        body();
+    } catch (const platform::Error &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+class tst_Addresses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void sellerFile_data();
+    void sellerFile();
+    void sellerFileMissing();
+
+    void customerBlock_data();
+    void customerBlock();
+    void customerInvoiceTextIsNoNumber();
+    void customerQueryResultStaysInJobRecordset();
+
+private:
+    QTemporaryDir m_programDir;
+    QTemporaryDir m_jobsDir;
+    QString m_databasePath;
+};
+
+void tst_Addresses::initTestCase()
+{
+    QVERIFY(m_programDir.isValid());
+    QVERIFY(m_jobsDir.isValid());
+    platform::setProgramDirectory(m_programDir.path());
+
+    const QDir jobs(m_jobsDir.path());
+    const auto job = [&jobs](const QString &name) { return jobs.filePath(name); };
+    writeBytes(job("118.job"), jobLines(118));
+    writeBytes(job("119.job"), jobLines(119));
+    writeBytes(job("122.job"), jobLines(122));
+    writeBytes(job("129.job"), jobLines(129));
+    writeBytes(job("140.job"), jobLines(140));
+    writeBytes(job("spaces.job"),
+               jobLines(129, {{119, "  Ann Lee  "}, {121, " Springfield"}, {129, "555 0101 "}}));
+    writeBytes(job("lf.job"), jobLines(129, {}, "\n"));
+    writeBytes(job("cp1252.job"), jobLines(129, {{119, "J\xfcrgen M\xf6ller"}, {122, "\x80 5"}}));
+    writeBytes(job("a.job"), jobLines(129, {{119, "from a.job"}}));
+    writeBytes(job("B.job"), jobLines(129, {{119, "from B.job"}}));
+    writeBytes(job("32768.job"), jobLines(32768));
+    writeBytes(job("32769.job"), jobLines(32769));
+    QVERIFY(jobs.mkdir(QStringLiteral("folder.job")));
+
+    // Each invoice names its job file; the rows' other fields do not matter to the path query.
+    const QString rows =
+        QStringLiteral("1\t118\tWork\t1\t10\t%1\n"
+                       "2\t119\tWork\t1\t10\t%2\n"
+                       "3\t122\tWork\t1\t10\t%3\n"
+                       "4\t129\tWork\t1\t10\t%4\n"
+                       "5\t140\tWork\t1\t10\t%5\n"
+                       "6\t6\tWork\t1\t10\t%6\n"
+                       "7\t7\tWork\t1\t10\tSave New File\n"
+                       "8\t8\tWork\t1\t10\t\n"
+                       "9\t9\tWork\t1\t10\t\\N\n"
+                       "10\t10\tWork\t1\t10\t%7\n"
+                       "11\t11\tWork\t1\t10\t%8\n"
+                       "12\t12\tWork\t1\t10\t%9\n"
+                       "13\t12\tMore\t2\t10\t%10\n"
+                       "14\t12\tSave\t1\t10\tSave New File\n"
+                       "15\t14\tWork\t1\t10\t%11\n"
+                       "16\t15\tWork\t1\t10\t%12\n"
+                       "17\t16\t\t\t\t%13\n"
+                       "18\t17\tWork\t1\t10\t%14\n"
+                       "19\t18\tWork\t1\t10\t%15\n")
+            .arg(job("118.job"), job("119.job"), job("122.job"), job("129.job"), job("140.job"),
+                 job("spaces.job"), job("folder.job"), job("missing.job"), job("B.job"), job("a.job"),
+                 job("32768.job"), job("32769.job"), job("129.job"))
+            .arg(job("lf.job"), job("cp1252.job"));
+    m_databasePath = writeFixtureDatabase(m_jobsDir, QStringLiteral("jobs.mdb"), vornelTable(rows));
+}
+
+void tst_Addresses::cleanupTestCase()
+{
+    platform::setProgramDirectory(QString());
+}
+
+void tst_Addresses::sellerFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("boxes"); // line 1, line 2, line 3 left, line 3 right, phone
+    QTest::addColumn<int>("error");
+
+    const QStringList five = {QStringLiteral("Acme Ltd"), QStringLiteral("1 High St"),
+                              QStringLiteral("Leeds"), QStringLiteral("LS1 4AB"),
+                              QStringLiteral("0113 496 0000")};
+    QTest::addRow("five lines, CR LF")
+        << QByteArray("Acme Ltd\r\n0113 496 0000\r\n1 High St\r\nLeeds\r\nLS1 4AB\r\n") << five << 0;
+    QTest::addRow("five lines, LF") << QByteArray("Acme Ltd\n0113 496 0000\n1 High St\nLeeds\nLS1 4AB\n")
+                                    << five << 0;
+    QTest::addRow("no end marker on the last line")
+        << QByteArray("Acme Ltd\r\n0113 496 0000\r\n1 High St\r\nLeeds\r\nLS1 4AB") << five << 0;
+    QTest::addRow("three lines") << QByteArray("Acme Ltd\r\n0113 496 0000\r\n1 High St\r\n")
+                                 << QStringList{QStringLiteral("Acme Ltd"), QStringLiteral("1 High St"),
+                                                QString(), QString(), QStringLiteral("0113 496 0000")}
+                                 << 0;
+    QTest::addRow("seven lines") << QByteArray(
+                                        "Acme Ltd\r\n0113 496 0000\r\n1 High St\r\nLeeds\r\nLS1 4AB\r\n"
+                                        "extra six\r\nextra seven\r\n")
+                                 << five << 0;
+    QTest::addRow("empty file") << QByteArray()
+                                << QStringList{QString(), QString(), QString(), QString(), QString()} << 0;
+    QTest::addRow("spaces kept") << QByteArray(
+                                        "  Acme Ltd \r\n 0113 \r\n\t1 High St\r\n Leeds\r\nLS1 4AB  \r\n")
+                                 << QStringList{QStringLiteral("  Acme Ltd "), QStringLiteral("\t1 High St"),
+                                                QStringLiteral(" Leeds"), QStringLiteral("LS1 4AB  "),
+                                                QStringLiteral(" 0113 ")}
+                                 << 0;
+    QTest::addRow("blank second line") << QByteArray("Acme Ltd\r\n\r\n1 High St\r\n")
+                                       << QStringList{QStringLiteral("Acme Ltd"), QStringLiteral("1 High St"),
+                                                      QString(), QString(), QString()}
+                                       << 0;
+    QTest::addRow("Windows-1252") << QByteArray("M\xfcller & S\xf6hne\r\n\x80 0113\r\n")
+                                  << QStringList{QStringLiteral("Müller & Söhne"), QString(), QString(),
+                                                 QString(), QStringLiteral("€ 0113")}
+                                  << 0;
+    QTest::addRow("UTF-8") << QByteArray("M\xc3\xbcller\r\n")
+                           << QStringList{QStringLiteral("Müller"), QString(), QString(), QString(),
+                                          QString()}
+                           << 0;
+
+    // The counter starts at 1 and cannot pass 32767.
+    QStringList filled;
+    for (int n : {1, 3, 4, 5, 2})
+        filled << QStringLiteral("job line %1").arg(n);
+    QTest::addRow("32766 lines") << jobLines(32766) << filled << 0;
+    QTest::addRow("32767 lines overflow")
+        << jobLines(32767) << filled << int(platform::ErrorNumber::Overflow);
+}
+
+void tst_Addresses::sellerFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, error);
+
+    writeBytes(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")), content);
+    platform::MemoryAddress soldBy;
+    prefill(soldBy);
+    QCOMPARE(errorNumberOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }), error);
+    QCOMPARE(texts(soldBy), boxes);
+}
+
+void tst_Addresses::sellerFileMissing()
+{
+    QFile::remove(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")));
+    platform::MemoryAddress soldBy;
+    prefill(soldBy);
+    QCOMPARE(errorNumberOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }),
+             int(platform::ErrorNumber::FileNotFound));
+    // Cleared before the file was opened.
+    QCOMPARE(texts(soldBy), QStringList(5));
+}
+
+void tst_Addresses::customerBlock_data()
+{
+    QTest::addColumn<QString>("invoice");
+    QTest::addColumn<QStringList>("boxes"); // line 1, line 2, line 3 left, line 3 right, phone
+    QTest::addColumn<int>("error");
+
+    const QStringList empty(5);
+    const QStringList all = {QStringLiteral("job line 119"), QStringLiteral("job line 120"),
+                             QStringLiteral("job line 121"), QStringLiteral("job line 122"),
+                             QStringLiteral("job line 129")};
+    QTest::addRow("118 lines") << QStringLiteral("118") << empty << 0;
+    QTest::addRow("119 lines") << QStringLiteral("119")
+                               << QStringList{QStringLiteral("job line 119"), QString(), QString(), QString(),
+                                              QString()}
+                               << 0;
+    QTest::addRow("122 lines") << QStringLiteral("122")
+                               << QStringList{all[0], all[1], all[2], all[3], QString()} << 0;
+    QTest::addRow("129 lines") << QStringLiteral("129") << all << 0;
+    QTest::addRow("140 lines") << QStringLiteral("140") << all << 0;
+    QTest::addRow("spaces kept") << QStringLiteral("6")
+                                 << QStringList{QStringLiteral("  Ann Lee  "), all[1],
+                                                QStringLiteral(" Springfield"), all[3],
+                                                QStringLiteral("555 0101 ")}
+                                 << 0;
+    QTest::addRow("LF line ends") << QStringLiteral("17") << all << 0;
+    QTest::addRow("Windows-1252") << QStringLiteral("18")
+                                  << QStringList{QStringLiteral("Jürgen Möller"), all[1], all[2],
+                                                 QStringLiteral("€ 5"), all[4]}
+                                  << 0;
+    QTest::addRow("Save New File") << QStringLiteral("7") << empty << 0;
+    QTest::addRow("empty path") << QStringLiteral("8") << empty << 0;
+    QTest::addRow("Null path") << QStringLiteral("9") << empty << 0;
+    QTest::addRow("directory") << QStringLiteral("10") << empty << 0;
+    QTest::addRow("missing file") << QStringLiteral("11") << empty << 0;
+    QTest::addRow("no rows at all") << QStringLiteral("99") << empty << 0;
+    // DISTINCT sorts without regard to case, so B.job comes after a.job.
+    QTest::addRow("two paths, the last decides")
+        << QStringLiteral("12") << QStringList{QStringLiteral("from B.job"), all[1], all[2], all[3], all[4]}
+        << 0;
+    QTest::addRow("row that bills nothing") << QStringLiteral("16") << all << 0;
+    QTest::addRow("blanks around the number") << QStringLiteral(" 129 ") << all << 0;
+    QTest::addRow("32768 lines") << QStringLiteral("14") << all << 0;
+    QTest::addRow("32769 lines overflow")
+        << QStringLiteral("15") << all << int(platform::ErrorNumber::Overflow);
+}
+
+void tst_Addresses::customerBlock()
+{
+    QFETCH(QString, invoice);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, error);
+
+    std::shared_ptr<jobdb::Database> database = jobdb::DBEngine().Workspaces(0).OpenDatabase(m_databasePath);
+    std::shared_ptr<jobdb::Recordset> jobRecordset;
+    platform::MemoryAddress soldTo;
+    prefill(soldTo);
+    QCOMPARE(errorNumberOf(
+                 [&] { addresses::loadCustomerAddress(*database, invoice, soldTo.boxes(), jobRecordset); }),
+             error);
+    QCOMPARE(texts(soldTo), boxes);
+    database->Close();
+}
+
+void tst_Addresses::customerInvoiceTextIsNoNumber()
+{
+    std::shared_ptr<jobdb::Database> database = jobdb::DBEngine().Workspaces(0).OpenDatabase(m_databasePath);
+    std::shared_ptr<jobdb::Recordset> jobRecordset;
+    platform::MemoryAddress soldTo;
+    prefill(soldTo);
+    QCOMPARE(errorNumberOf([&] {
+                 addresses::loadCustomerAddress(*database, QStringLiteral("12a"), soldTo.boxes(),
+                                                jobRecordset);
+             }),
+             int(platform::ErrorNumber::TypeMismatch));
+    QCOMPARE(texts(soldTo), QStringList(5));
+    // Failed before any query was sent.
+    QVERIFY(!jobRecordset);
+    database->Close();
+}
+
+void tst_Addresses::customerQueryResultStaysInJobRecordset()
+{
+    std::shared_ptr<jobdb::Database> database = jobdb::DBEngine().Workspaces(0).OpenDatabase(m_databasePath);
+    std::shared_ptr<jobdb::Recordset> jobRecordset;
+    platform::MemoryAddress soldTo;
+    addresses::loadCustomerAddress(*database, QStringLiteral("12"), soldTo.boxes(), jobRecordset);
+    QVERIFY(jobRecordset);
+    // Left on its last row, the path that was used.
+    QCOMPARE(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value),
+             QDir(m_jobsDir.path()).filePath(QStringLiteral("B.job")));
+    database->Close();
+}
+
+QTEST_GUILESS_MAIN(tst_Addresses)
+#include "tst_addresses.moc"

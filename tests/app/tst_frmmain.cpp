@@ -1,0 +1,749 @@
+#include "fixturedb.h"
+#include "frmmain.h"
+#include "numbertext.h"
+#include "recordingmessagebox.h"
+#include "scripteddialog.h"
+#include "textfile.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+// A dialog that lets the test look at the window at the moment it is shown.
+class WatchingDialog : public ScriptedDialog
+{
+public:
+    std::optional<QString> run(const platform::FileDialogRequest &request) override
+    {
+        if (onShow)
+            onShow();
+        return ScriptedDialog::run(request);
+    }
+    std::function<void()> onShow;
+};
+
+// Records whether a wait cursor was still up when the error box appeared.
+class CursorWatchingBox : public RecordingMessageBox
+{
+public:
+    void showMessage(const QString &prompt, const QString &title, int style) override
+    {
+        if (QApplication::overrideCursor())
+            waitCursorShown = true;
+        RecordingMessageBox::showMessage(prompt, title, style);
+    }
+    bool waitCursorShown = false;
+};
+
+QStringList prompts(const RecordingMessageBox &box)
+{
+    QStringList result;
+    for (const RecordingMessageBox::Message &message : box.messages)
+        result << message.prompt;
+    return result;
+}
+
+QStringList entries(const QComboBox &combo)
+{
+    QStringList result;
+    for (int i = 0; i < combo.count(); ++i)
+        result << combo.itemText(i);
+    return result;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    file.write(bytes);
+}
+
+const char sellerFile[] =
+    "Ashdown Renovation Ltd\r\n(217) 555-0142\r\n14 Mill Lane\r\nSpringfield\r\nIL 62701\r\n";
+const QStringList sellerBlock = {QStringLiteral("Ashdown Renovation Ltd"), QStringLiteral("14 Mill Lane"),
+                                 QStringLiteral("Springfield"), QStringLiteral("IL 62701"),
+                                 QStringLiteral("(217) 555-0142")};
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startupOrder();
+    void startup_data();
+    void startup();
+    void shownWithFocusInInvoiceBox();
+
+    void openByMenuAndShortcut();
+    void invoiceList();
+    void reopenRebuildsList();
+    void reopenCancelledChangesNothing();
+    void reopenFailureKeepsList();
+
+    void typingRunsNothing();
+    void arrowKeyPickRunsReport();
+    void mousePickRunsReport();
+    void failingReportShowsError();
+
+    void saveByButtonMenuAndShortcut();
+
+    void errorPrompt_data();
+    void errorPrompt();
+
+    void windowProperties();
+    void controls_data();
+    void controls();
+    void reportColumns();
+    void tabOrder();
+    void menu();
+    void captionsFit();
+
+    void exitEndsTheProgram();
+
+private:
+    frmMain &startWindow(bool cancelAtStartup = true);
+    void showAndActivate();
+    template <class T> T *control(const char *name) const
+    {
+        T *widget = m_window->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QStringList sellerTexts() const;
+
+    QTemporaryDir m_dir;
+    QString m_programDir;
+    QString m_emptyProgramDir;
+    QString m_jobsPath;
+    QString m_otherJobsPath;
+    QString m_notDatabasePath;
+
+    WatchingDialog m_dialog;
+    CursorWatchingBox m_box;
+    std::unique_ptr<frmMain> m_window;
+};
+
+void tst_frmMain::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QDir dir(m_dir.path());
+    QVERIFY(dir.mkdir(QStringLiteral("program")));
+    QVERIFY(dir.mkdir(QStringLiteral("empty")));
+    m_programDir = dir.filePath(QStringLiteral("program"));
+    m_emptyProgramDir = dir.filePath(QStringLiteral("empty"));
+    writeBytes(QDir(m_programDir).filePath(QStringLiteral("xpn.onq")), sellerFile);
+
+    // Billable rows of 3003, 1001 (twice) and 2002; the others lack a field or an invoice.
+    m_jobsPath = writeFixtureDatabase(m_dir, QStringLiteral("jobs.mdb"),
+                                      vornelTable(QStringLiteral("1\t3003\tPaint\t2\t30\t\n"
+                                                                 "2\t1001\tDesign\t2\t40\tSave New File\n"
+                                                                 "3\t1001\tDesign\t1\t45\t\n"
+                                                                 "4\t2002\tTravel\t1\t0.5\t\n"
+                                                                 "5\t4004\tSurvey\t\t10\t\n"
+                                                                 "6\t5005\tSurvey\t1\t\\N\t\n"
+                                                                 "7\t6006\t\t1\t10\t\n"
+                                                                 "8\t\\N\tOrphan\t1\t10\t\n"
+                                                                 "9\t7007\tQuote\t\\N\t10\t\n"
+                                                                 "10\t8008\tBroken\t1\tabc\t\n")));
+    m_otherJobsPath = writeFixtureDatabase(m_dir, QStringLiteral("other.mdb"),
+                                           vornelTable(QStringLiteral("1\t9\tWork\t1\t10\t\n"
+                                                                      "2\t12\tWork\t1\t10\t\n")));
+    m_notDatabasePath = dir.filePath(QStringLiteral("notes.mdb"));
+    writeBytes(m_notDatabasePath, "These are notes, not a job database.\r\n");
+}
+
+void tst_frmMain::init()
+{
+    platform::setProgramDirectory(m_programDir);
+    m_dialog.answers.clear();
+    m_dialog.requests.clear();
+    m_dialog.onShow = nullptr;
+    m_box.messages.clear();
+    m_box.waitCursorShown = false;
+}
+
+void tst_frmMain::cleanup()
+{
+    m_window.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!m_box.waitCursorShown);
+    QVERIFY2(m_dialog.answers.isEmpty(), "an answer for the file dialog was not used");
+}
+
+frmMain &tst_frmMain::startWindow(bool cancelAtStartup)
+{
+    if (cancelAtStartup)
+        m_dialog.cancel();
+    m_window = std::make_unique<frmMain>(m_dialog, m_box);
+    m_window->Load();
+    return *m_window;
+}
+
+void tst_frmMain::showAndActivate()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+QStringList tst_frmMain::sellerTexts() const
+{
+    return {control<QLineEdit>("txtSoldBy1")->text(), control<QLineEdit>("txtSoldBy2")->text(),
+            control<QLineEdit>("txtSoldBy3")->text(), control<QLineEdit>("txtSoldBy4")->text(),
+            control<QLineEdit>("txtSoldByPhone")->text()};
+}
+
+void tst_frmMain::startupOrder()
+{
+    bool visibleAtDialog = true;
+    QString sellerAtDialog = QStringLiteral("unset");
+    m_dialog.onShow = [&] {
+        visibleAtDialog = m_window->isVisible();
+        sellerAtDialog = control<QLineEdit>("txtSoldBy1")->text();
+        QVERIFY(!QApplication::overrideCursor());
+    };
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+
+    QVERIFY(!visibleAtDialog);
+    // The database is asked for before the seller file is read.
+    QCOMPARE(sellerAtDialog, QString());
+    QCOMPARE(sellerTexts(), sellerBlock);
+    QVERIFY(!m_window->isVisible());
+
+    QCOMPARE(m_dialog.requests.size(), 1);
+    const platform::FileDialogRequest &request = m_dialog.requests.first();
+    QVERIFY(!request.save);
+    QCOMPARE(request.title, QStringLiteral("Open"));
+    QCOMPARE(request.nameFilters,
+             (QStringList{QStringLiteral("Vornel Database (*.mdb)"), QStringLiteral("All Files (*.*)")}));
+    QCOMPARE(request.filterIndex, 0);
+    QCOMPARE(request.initialDirectory, QString());
+    QCOMPARE(request.fileName, QString());
+}
+
+void tst_frmMain::startup_data()
+{
+    QTest::addColumn<QString>("answer"); // empty: cancel
+    QTest::addColumn<bool>("sellerFilePresent");
+    QTest::addColumn<QStringList>("promptStarts");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<bool>("pathSet");
+
+    const QStringList listed = {QStringLiteral("1001"), QStringLiteral("2002"), QStringLiteral("3003"),
+                                QStringLiteral("8008")};
+    const QString fileNotFound = QStringLiteral("53: File not found");
+    QTest::addRow("cancelled") << QString() << true << QStringList() << QStringList() << false;
+    QTest::addRow("database chosen") << m_jobsPath << true << QStringList() << listed << true;
+    QTest::addRow("not a database") << m_notDatabasePath << true << QStringList{QStringLiteral("3343: ")}
+                                    << QStringList() << true;
+    QTest::addRow("no such file") << QDir(m_dir.path()).filePath(QStringLiteral("gone.mdb")) << true
+                                  << QStringList{QStringLiteral("3024: ")} << QStringList() << true;
+    QTest::addRow("no seller file, cancelled")
+        << QString() << false << QStringList{fileNotFound} << QStringList() << false;
+    QTest::addRow("no seller file, database chosen")
+        << m_jobsPath << false << QStringList{fileNotFound} << listed << true;
+    QTest::addRow("no seller file, not a database")
+        << m_notDatabasePath << false << QStringList{QStringLiteral("3343: "), fileNotFound} << QStringList()
+        << true;
+}
+
+void tst_frmMain::startup()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, sellerFilePresent);
+    QFETCH(QStringList, promptStarts);
+    QFETCH(QStringList, list);
+    QFETCH(bool, pathSet);
+
+    if (!sellerFilePresent)
+        platform::setProgramDirectory(m_emptyProgramDir);
+    if (answer.isEmpty())
+        m_dialog.cancel();
+    else
+        m_dialog.choose(answer);
+    startWindow(false);
+
+    QCOMPARE(m_box.messages.size(), promptStarts.size());
+    for (qsizetype i = 0; i < promptStarts.size(); ++i) {
+        QVERIFY2(m_box.messages[i].prompt.startsWith(promptStarts[i]), qPrintable(m_box.messages[i].prompt));
+        QCOMPARE(m_box.messages[i].title, QStringLiteral("Error"));
+        QCOMPARE(m_box.messages[i].style, platform::MessageBoxExclamation);
+    }
+    if (!sellerFilePresent)
+        QCOMPARE(m_box.messages.last().prompt, QStringLiteral("53: File not found"));
+    QCOMPARE(sellerTexts(), sellerFilePresent ? sellerBlock : QStringList(5));
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    QCOMPARE(entries(*cboInvoices), list);
+    QCOMPARE(cboInvoices->currentText(), QString());
+    QCOMPARE(m_window->databasePath(), pathSet ? answer : QString());
+
+    showAndActivate();
+    QVERIFY(m_window->isVisible());
+}
+
+void tst_frmMain::shownWithFocusInInvoiceBox()
+{
+    startWindow();
+    showAndActivate();
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("cboInvoices"));
+}
+
+void tst_frmMain::openByMenuAndShortcut()
+{
+    startWindow();
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    QCOMPARE(cboInvoices->count(), 0);
+
+    m_dialog.choose(m_otherJobsPath);
+    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_dialog.requests.size(), 2);
+    QCOMPARE(entries(*cboInvoices), (QStringList{QStringLiteral("9"), QStringLiteral("12")}));
+    QCOMPARE(m_window->databasePath(), m_otherJobsPath);
+
+    m_dialog.choose(m_jobsPath);
+    control<QAction>("mnuOpen")->trigger();
+    QCOMPARE(m_dialog.requests.size(), 3);
+    QCOMPARE(cboInvoices->count(), 4);
+    QCOMPARE(m_window->databasePath(), m_jobsPath);
+    // The dialog offers the previous choice again.
+    QCOMPARE(m_dialog.requests.last().fileName, m_otherJobsPath);
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+void tst_frmMain::invoiceList()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    // Distinct, billable rows only, in the engine's ascending order, the row without an invoice left out.
+    QCOMPARE(entries(*control<QComboBox>("cboInvoices")),
+             (QStringList{QStringLiteral("1001"), QStringLiteral("2002"), QStringLiteral("3003"),
+                          QStringLiteral("8008")}));
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+void tst_frmMain::reopenRebuildsList()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setEditText(QStringLiteral("2002"));
+
+    m_dialog.choose(m_jobsPath);
+    control<QAction>("mnuOpen")->trigger();
+    QCOMPARE(cboInvoices->count(), 4);
+    QCOMPARE(cboInvoices->currentText(), QString());
+
+    m_dialog.choose(m_otherJobsPath);
+    control<QAction>("mnuOpen")->trigger();
+    QCOMPARE(entries(*cboInvoices), (QStringList{QStringLiteral("9"), QStringLiteral("12")}));
+    QCOMPARE(cboInvoices->currentText(), QString());
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+void tst_frmMain::reopenCancelledChangesNothing()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setEditText(QStringLiteral("3003"));
+
+    m_dialog.cancel();
+    control<QAction>("mnuOpen")->trigger();
+    QCOMPARE(cboInvoices->count(), 4);
+    QCOMPARE(cboInvoices->currentText(), QStringLiteral("3003"));
+    QCOMPARE(m_window->databasePath(), m_jobsPath);
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+void tst_frmMain::reopenFailureKeepsList()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+
+    m_dialog.choose(m_notDatabasePath);
+    control<QAction>("mnuOpen")->trigger();
+    QCOMPARE(m_box.messages.size(), 1);
+    QVERIFY2(m_box.messages.first().prompt.startsWith(QStringLiteral("3343: ")),
+             qPrintable(m_box.messages.first().prompt));
+    QCOMPARE(cboInvoices->count(), 4);
+    QCOMPARE(m_window->databasePath(), m_notDatabasePath);
+}
+
+void tst_frmMain::typingRunsNothing()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    auto *lvReport = control<QTreeWidget>("lvReport");
+    // A report would clear this row first.
+    new QTreeWidgetItem(lvReport, QStringList{QStringLiteral("untouched")});
+
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QTest::keyClicks(cboInvoices, QStringLiteral("1001"));
+    QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
+    QTest::keyClick(cboInvoices, Qt::Key_Return);
+    QTest::keyClick(cboInvoices, Qt::Key_Tab);
+    QTRY_VERIFY(!cboInvoices->hasFocus());
+
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("untouched"));
+    QCOMPARE(cboInvoices->count(), 4);
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+void tst_frmMain::arrowKeyPickRunsReport()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    auto *lvReport = control<QTreeWidget>("lvReport");
+
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QTest::keyClick(cboInvoices, Qt::Key_Down);
+    QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    const QTreeWidgetItem *row = lvReport->topLevelItem(0);
+    QCOMPARE(row->text(0), QStringLiteral("Design"));
+    QCOMPARE(row->text(1), QStringLiteral("3"));
+    QCOMPARE(row->text(2), QStringLiteral("$40"));
+    QCOMPARE(row->text(3), platform::moneyText(120));
+    QCOMPARE(control<QLabel>("lblTotalHours")->text(), QStringLiteral("Total Hours: 3.0"));
+    QVERIFY(m_box.messages.isEmpty());
+
+    QTest::keyClick(cboInvoices, Qt::Key_Down);
+    QCOMPARE(cboInvoices->currentText(), QStringLiteral("2002"));
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Travel"));
+    // Centred columns keep their header's alignment in the rows.
+    QCOMPARE(Qt::Alignment(lvReport->topLevelItem(0)->textAlignment(1)), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(Qt::Alignment(lvReport->topLevelItem(0)->textAlignment(0)) & Qt::AlignHorizontal_Mask,
+             Qt::Alignment(Qt::AlignLeft));
+}
+
+void tst_frmMain::mousePickRunsReport()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    auto *lvReport = control<QTreeWidget>("lvReport");
+
+    cboInvoices->showPopup();
+    QAbstractItemView *view = cboInvoices->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect third = view->visualRect(view->model()->index(2, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, third.center());
+    QTRY_COMPARE(cboInvoices->currentText(), QStringLiteral("3003"));
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Paint"));
+}
+
+void tst_frmMain::failingReportShowsError()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    // 8008 is billed at a price that is no number.
+    cboInvoices->setCurrentIndex(3);
+    QVERIFY(QMetaObject::invokeMethod(cboInvoices, "activated", Q_ARG(int, 3)));
+    QCOMPARE(prompts(m_box), QStringList{QStringLiteral("13: Type mismatch")});
+    QCOMPARE(control<QTreeWidget>("lvReport")->topLevelItemCount(), 0);
+}
+
+void tst_frmMain::saveByButtonMenuAndShortcut()
+{
+    startWindow();
+    showAndActivate();
+    // No template beside the program: each way of saving reports it once.
+    control<QPushButton>("cmdSaveInvoice")->click();
+    QCOMPARE(prompts(m_box), QStringList{QStringLiteral("53: File not found")});
+    control<QAction>("mnuSave")->trigger();
+    QCOMPARE(m_box.messages.size(), 2);
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_box.messages.size(), 3);
+    QCOMPARE(m_box.messages.last().prompt, QStringLiteral("53: File not found"));
+
+    // With a template, a cancelled save dialog is silent.
+    writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")), "<p>(Number)</p>\r\n");
+    m_dialog.cancel();
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")));
+    QCOMPARE(m_box.messages.size(), 3);
+    QCOMPARE(m_dialog.requests.size(), 2);
+    QVERIFY(m_dialog.requests.last().save);
+    QCOMPARE(m_dialog.requests.last().title, QStringLiteral("Save"));
+}
+
+void tst_frmMain::errorPrompt_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("prompt");
+
+    QTest::addRow("file error") << 53 << QStringLiteral("File not found")
+                                << QStringLiteral("53: File not found");
+    QTest::addRow("negative number") << -2147221504 << QStringLiteral("Automation error")
+                                     << QStringLiteral("-2147221504: Automation error");
+    QTest::addRow("empty description") << 3343 << QString() << QStringLiteral("3343: ");
+    QTest::addRow("blanks kept") << 5 << QStringLiteral(" x ") << QStringLiteral("5:  x ");
+}
+
+void tst_frmMain::errorPrompt()
+{
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    QFETCH(QString, prompt);
+
+    RecordingMessageBox box;
+    platform::CurrentError current;
+    platform::createError(current, box, number, description);
+    QVERIFY2(box.messages.isEmpty(), "shown while no error is current");
+
+    current.set(platform::Error(number, description));
+    platform::createError(current, box, number, description);
+    QCOMPARE(box.messages.size(), 1);
+    QCOMPARE(box.messages.first().prompt, prompt);
+    QCOMPARE(box.messages.first().title, QStringLiteral("Error"));
+    QCOMPARE(box.messages.first().style, 48);
+}
+
+void tst_frmMain::windowProperties()
+{
+    startWindow();
+    showAndActivate();
+    QCOMPARE(m_window->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vornel 4 Invoicing Program"));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(429, 419));
+    QCOMPARE(m_window->centralWidget()->y(), m_window->menuBar()->height());
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->size(), m_window->minimumSize());
+
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void tst_frmMain::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+
+    const QString client = QStringLiteral("client");
+    const QString soldTo = QStringLiteral("Frame2_0");
+    const QString from = QStringLiteral("Frame2_1");
+    QTest::addRow("cboInvoices") << "cboInvoices" << client << QRect(1440, 240, 1695, 315) << QString();
+    QTest::addRow("Frame2(1)") << "Frame2_1" << client << QRect(3240, 720, 2895, 1815) << "From";
+    QTest::addRow("Frame2(0)") << "Frame2_0" << client << QRect(240, 720, 2895, 1815) << "Sold To";
+    QTest::addRow("lvReport") << "lvReport" << client << QRect(240, 2640, 5895, 3135) << QString();
+    QTest::addRow("lblTotal") << "lblTotal" << client << QRect(4560, 5880, 1575, 255) << QString();
+    QTest::addRow("txtSoldTo1") << "txtSoldTo1" << soldTo << QRect(120, 240, 2655, 285) << QString();
+    QTest::addRow("txtSoldToPhone") << "txtSoldToPhone" << soldTo << QRect(720, 1320, 2055, 285) << QString();
+    QTest::addRow("txtSoldTo2") << "txtSoldTo2" << soldTo << QRect(120, 600, 2655, 285) << QString();
+    QTest::addRow("txtSoldTo3") << "txtSoldTo3" << soldTo << QRect(120, 960, 1335, 285) << QString();
+    QTest::addRow("lblTotalHours") << "lblTotalHours" << client << QRect(2760, 5880, 1575, 255) << QString();
+    QTest::addRow("txtSoldTo4") << "txtSoldTo4" << soldTo << QRect(1560, 960, 1215, 285) << QString();
+    QTest::addRow("txtSoldBy4") << "txtSoldBy4" << from << QRect(1560, 960, 1215, 285) << QString();
+    QTest::addRow("txtSoldBy3") << "txtSoldBy3" << from << QRect(120, 960, 1335, 285) << QString();
+    QTest::addRow("txtSoldBy2") << "txtSoldBy2" << from << QRect(120, 600, 2655, 285) << QString();
+    QTest::addRow("txtSoldByPhone") << "txtSoldByPhone" << from << QRect(720, 1320, 2055, 285) << QString();
+    QTest::addRow("txtSoldBy1") << "txtSoldBy1" << from << QRect(120, 240, 2655, 285) << QString();
+    QTest::addRow("cmdSaveInvoice") << "cmdSaveInvoice" << client << QRect(4920, 200, 1215, 375)
+                                    << "Save Invoice";
+    // Labels size themselves to their captions: only their corner is fixed.
+    QTest::addRow("Label1") << "Label1" << client << QRect(240, 300, 0, 0) << "Select Invoice:";
+    QTest::addRow("Label2") << "Label2" << soldTo << QRect(120, 1370, 0, 0) << "Phone:";
+    QTest::addRow("Label3") << "Label3" << from << QRect(120, 1365, 0, 0) << "Phone:";
+}
+
+void tst_frmMain::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, twips);
+    QFETCH(QString, caption);
+
+    startWindow();
+    QWidget *widget = control<QWidget>(qPrintable(name));
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    const QRect expected = frmMain::twips(twips.x(), twips.y(), twips.width(), twips.height());
+    if (twips.width() == 0)
+        QCOMPARE(widget->pos(), expected.topLeft());
+    else
+        QCOMPARE(widget->geometry(), expected);
+
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        text = label->text();
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        text = frame->title();
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        text = button->text();
+    else if (auto *box = qobject_cast<QLineEdit *>(widget))
+        text = box->text();
+    else if (auto *combo = qobject_cast<QComboBox *>(widget))
+        text = combo->currentText();
+    QCOMPARE(text, caption);
+}
+
+void tst_frmMain::reportColumns()
+{
+    startWindow();
+    auto *lvReport = control<QTreeWidget>("lvReport");
+    QVERIFY(!lvReport->rootIsDecorated());
+    QCOMPARE(lvReport->topLevelItemCount(), 0);
+    QCOMPARE(lvReport->columnCount(), 4);
+    const QStringList headers = {QStringLiteral("Service"), QStringLiteral("Time Spent (Hrs)"),
+                                 QStringLiteral("Price"), QStringLiteral("Total")};
+    const int widths[] = {2000, 1465, 1000, 980};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter};
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(lvReport->headerItem()->text(column), headers[column]);
+        QCOMPARE(lvReport->columnWidth(column), frmMain::twips(0, 0, widths[column], 0).width());
+        QCOMPARE(Qt::Alignment(lvReport->headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask,
+                 alignments[column]);
+    }
+}
+
+void tst_frmMain::tabOrder()
+{
+    startWindow();
+    const QStringList expected = {"cboInvoices",   "lvReport",   "txtSoldTo1",     "txtSoldToPhone",
+                                  "txtSoldTo2",    "txtSoldTo3", "txtSoldTo4",     "txtSoldBy4",
+                                  "txtSoldBy3",    "txtSoldBy2", "txtSoldByPhone", "txtSoldBy1",
+                                  "cmdSaveInvoice"};
+    // Walk the focus chain once round, keeping the named widgets that take focus by Tab.
+    QStringList order;
+    QWidget *start = control<QWidget>("cboInvoices");
+    QWidget *widget = start;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty() &&
+            !widget->objectName().startsWith(QLatin1String("qt_")))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    QCOMPARE(order, expected);
+    for (const char *name :
+         {"Label1", "Label2", "Label3", "lblTotal", "lblTotalHours", "Frame2_0", "Frame2_1"})
+        QCOMPARE(control<QWidget>(name)->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_frmMain::menu()
+{
+    startWindow();
+    const QList<QAction *> bar = m_window->menuBar()->actions();
+    QCOMPARE(bar.size(), 1);
+    QCOMPARE(bar.first()->text(), QStringLiteral("File"));
+    const QList<QAction *> items = bar.first()->menu()->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0]->text(), QStringLiteral("Open Database"));
+    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(items[1]->text(), QStringLiteral("Save Invoice"));
+    QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(items[2]->isSeparator());
+    QCOMPARE(items[3]->text(), QStringLiteral("Exit"));
+    QVERIFY(items[3]->shortcut().isEmpty());
+}
+
+void tst_frmMain::captionsFit()
+{
+    startWindow();
+    showAndActivate();
+    // Each self-sizing label ends before the control beside it.
+    QVERIFY(control<QLabel>("Label1")->geometry().right() < control<QWidget>("cboInvoices")->x());
+    QVERIFY(control<QLabel>("Label2")->geometry().right() < control<QWidget>("txtSoldToPhone")->x());
+    QVERIFY(control<QLabel>("Label3")->geometry().right() < control<QWidget>("txtSoldByPhone")->x());
+
+    auto *cmdSaveInvoice = control<QPushButton>("cmdSaveInvoice");
+    const int buttonMargin = 2 * cmdSaveInvoice->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    QVERIFY(cmdSaveInvoice->fontMetrics().horizontalAdvance(cmdSaveInvoice->text()) + buttonMargin <=
+            cmdSaveInvoice->width());
+
+    auto *lvReport = control<QTreeWidget>("lvReport");
+    const int headerMargin = 2 * lvReport->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    for (int column = 0; column < 4; ++column) {
+        const QString header = lvReport->headerItem()->text(column);
+        QVERIFY2(lvReport->header()->fontMetrics().horizontalAdvance(header) + headerMargin <=
+                     lvReport->columnWidth(column),
+                 qPrintable(header));
+    }
+
+    // Address lines of the usual length show whole, and no text is cut off at the top or bottom.
+    const struct
+    {
+        const char *box;
+        const char *text;
+    } samples[] = {{"txtSoldTo1", "Luc & Anne Moreau, 4410 Lake"},
+                   {"txtSoldTo2", "4410 Lakeshore Dr, Apt 2B"},
+                   {"txtSoldTo3", "Springfield"},
+                   {"txtSoldTo4", "IL 62704"},
+                   {"txtSoldToPhone", "(217) 555-0187 ext 21"}};
+    for (const auto &sample : samples) {
+        auto *box = control<QLineEdit>(sample.box);
+        box->setText(QLatin1String(sample.text));
+        const QSize needed = box->minimumSizeHint();
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) + needed.width() <= box->width(),
+                 sample.box);
+        QVERIFY2(needed.height() <= box->height(), sample.box);
+    }
+    for (const char *name : {"lblTotal", "lblTotalHours"}) {
+        auto *label = control<QLabel>(name);
+        label->setText(QStringLiteral("Grand Total: $12,345.67"));
+        QVERIFY2(label->sizeHint().width() <= label->width(), name);
+        QVERIFY2(label->sizeHint().height() <= label->height(), name);
+    }
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    QVERIFY(cboInvoices->minimumSizeHint().height() <= cboInvoices->height());
+}
+
+void tst_frmMain::exitEndsTheProgram()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    QTimer::singleShot(0, this, [this] { control<QAction>("mnuExit")->trigger(); });
+    // A safety net, should Exit fail to end the loop.
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    connect(&safetyNet, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    safetyNet.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"

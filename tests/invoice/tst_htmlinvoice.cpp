@@ -1,0 +1,563 @@
+#include "htmlinvoice.h"
+
+#include "error.h"
+#include "scripteddialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using platform::ErrorNumber::CancelSelected;
+using platform::ErrorNumber::FileNotFound;
+using platform::ErrorNumber::Overflow;
+using platform::ErrorNumber::PathNotFound;
+using platform::ErrorNumber::PermissionDenied;
+
+namespace {
+
+// What the window shows, field by field, in the order of the form's boxes.
+struct Shown
+{
+    QString number;
+    QStringList soldTo = {{}, {}, {}, {}, {}}; // line 1, line 2, line 3 left and right, phone
+    QStringList soldBy = {{}, {}, {}, {}, {}};
+    QList<QStringList> rows;
+    QString totalHours;
+    QString grandTotal;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+namespace {
+
+void show(platform::MemoryInvoiceForm &window, const Shown &shown)
+{
+    window.cboInvoices.setText(shown.number);
+    const auto fill = [](platform::MemoryAddress &boxes, const QStringList &texts) {
+        boxes.line1.setText(texts.value(0));
+        boxes.line2.setText(texts.value(1));
+        boxes.line3Left.setText(texts.value(2));
+        boxes.line3Right.setText(texts.value(3));
+        boxes.phone.setText(texts.value(4));
+    };
+    fill(window.soldTo, shown.soldTo);
+    fill(window.soldBy, shown.soldBy);
+    window.lvReport.clear();
+    for (const QStringList &row : shown.rows)
+        window.lvReport.addRow(row);
+    window.lblTotalHours.setText(shown.totalHours);
+    window.lblTotal.setText(shown.grandTotal);
+}
+
+Shown workedInvoice()
+{
+    Shown shown;
+    shown.number = QStringLiteral("7");
+    shown.soldTo = {QStringLiteral("Ada Client"), QStringLiteral("1 Mill Lane"), QStringLiteral("Leeds"),
+                    QStringLiteral("LS1 1AA"), QStringLiteral("0113 000")};
+    shown.soldBy = {QStringLiteral("Vornel Works"), QStringLiteral("2 Quay St"), QStringLiteral("York"),
+                    QStringLiteral("YO1 2BB"), QStringLiteral("01904 111")};
+    shown.rows = {
+        {QStringLiteral("Design"), QStringLiteral("3.5"), QStringLiteral("$40"), QStringLiteral("$140.00")},
+        {QStringLiteral("Travel"), QStringLiteral("1"), QStringLiteral("$0.5"), QStringLiteral("$0.50")}};
+    shown.totalHours = QStringLiteral("Total Hours: 4.5");
+    shown.grandTotal = QStringLiteral("Grand Total: $140.50");
+    return shown;
+}
+
+// A grid that only reports a size, for the 16-bit limits without 32,768 stored rows.
+class CountingRows : public platform::ReportRows
+{
+public:
+    explicit CountingRows(int count) : m_count(count) {}
+    void clear() override { m_count = 0; }
+    void addRow(const QStringList &) override { ++m_count; }
+    int rowCount() const override { return m_count; }
+    QStringList row(int index) const override
+    {
+        ++rowsRead;
+        return {QStringLiteral("S%1").arg(index), QStringLiteral("1"), QStringLiteral("$1"),
+                QStringLiteral("$1.00")};
+    }
+    mutable int rowsRead = 0;
+
+private:
+    int m_count;
+};
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestHtmlInvoice : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_programDir;
+    QTemporaryDir m_outputDir;
+
+    QString templatePath() const { return m_programDir.filePath(QStringLiteral("invoice.htm")); }
+    QString outputPath(const QString &name) const { return m_outputDir.filePath(name); }
+
+    void setTemplate(const QByteArray &bytes) { QVERIFY(writeBytes(templatePath(), bytes)); }
+
+    // Runs the command as the window does: with its dialog's cancel setting on.
+    // Returns the error number, 0 on success.
+    int generate(platform::InvoiceForm form, ScriptedDialog &dialog)
+    {
+        platform::CommonDialog cdSaveInvoice(dialog);
+        cdSaveInvoice.CancelError = true;
+        try {
+            invoice::generateHTMLInvoice(form, cdSaveInvoice);
+        } catch (const platform::Error &e) {
+            return e.number();
+        }
+        return 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_programDir.isValid());
+        QVERIFY(m_outputDir.isValid());
+        platform::setProgramDirectory(m_programDir.path());
+    }
+
+    void cleanup()
+    {
+        QFile::remove(templatePath());
+        QDir output(m_outputDir.path());
+        for (const QString &name : output.entryList(QDir::Files)) {
+            QFile::setPermissions(output.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            output.remove(name);
+        }
+    }
+
+    void fill_data()
+    {
+        QTest::addColumn<QByteArray>("templateText");
+        QTest::addColumn<Shown>("shown");
+        QTest::addColumn<QString>("expected");
+
+        const Shown worked = workedInvoice();
+
+        QTest::addRow("every placeholder once")
+            << QByteArray("(Number)\n(SoldToAddress1)\n(SoldToAddress2)\n(SoldToAddress3)\n(SoldToPhone)\n"
+                          "(SoldByAddress1)\n(SoldByAddress2)\n(SoldByAddress3)\n(SoldByPhone)\n"
+                          "(ServiceItems)\n(TimeSpent)\n(Price)\n(Total)\n(TotalHours)\n(GrandTotal)\n")
+            << worked
+            << QStringLiteral("7\r\nAda Client\r\n1 Mill Lane\r\nLeeds, LS1 1AA\r\n0113 000\r\n"
+                              "Vornel Works\r\n2 Quay St\r\nYork, YO1 2BB\r\n01904 111\r\n"
+                              "&nbsp;Design<br>&nbsp;Travel<br>\r\n3.5<br>1<br>\r\n$40<br>$0.5<br>\r\n"
+                              "$140.00<br>$0.50<br>\r\n4.5\r\n$140.50\r\n");
+
+        QTest::addRow("a placeholder several times, other letter cases untouched")
+            << QByteArray("<h1>(Number)</h1><p>No. (Number)</p>\n(number) (NUMBER) (Number\n(Number)")
+            << worked << QStringLiteral("<h1>7</h1><p>No. 7</p>\r\n(number) (NUMBER) (Number\r\n7\r\n");
+
+        QTest::addRow("(Total) is not part of (TotalHours)")
+            << QByteArray("(Total)|(TotalHours)|(GrandTotal)") << worked
+            << QStringLiteral("$140.00<br>$0.50<br>|4.5|$140.50\r\n");
+
+        Shown fresh;
+        fresh.soldBy = worked.soldBy;
+        QTest::addRow("before any invoice was picked")
+            << QByteArray(
+                   "[(Number)][(ServiceItems)][(TimeSpent)][(Price)][(Total)][(TotalHours)][(GrandTotal)]\n"
+                   "(SoldToAddress1)|(SoldToAddress3)|(SoldByAddress1)|(SoldByAddress3)")
+            << fresh << QStringLiteral("[][][][][][][]\r\n|, |Vornel Works|York, YO1 2BB\r\n");
+
+        Shown emptyLineThree = worked;
+        emptyLineThree.soldTo[2].clear();
+        emptyLineThree.soldTo[3].clear();
+        emptyLineThree.soldBy[2].clear();
+        QTest::addRow("empty line-3 fields") << QByteArray("<(SoldToAddress3)><(SoldByAddress3)>")
+                                             << emptyLineThree << QStringLiteral("<, ><, YO1 2BB>\r\n");
+
+        Shown priceInService = worked;
+        priceInService.rows = {{QStringLiteral("Fee (Price)"), QStringLiteral("2"), QStringLiteral("$40"),
+                                QStringLiteral("$80.00")}};
+        QTest::addRow("a later placeholder inside a service is replaced")
+            << QByteArray("(ServiceItems)") << priceInService << QStringLiteral("&nbsp;Fee $40<br><br>\r\n");
+
+        Shown numberInSeller = worked;
+        numberInSeller.soldBy[0] = QStringLiteral("Shop (Number)");
+        QTest::addRow("an earlier placeholder inside a seller field stays")
+            << QByteArray("(Number) (SoldByAddress1)") << numberInSeller
+            << QStringLiteral("7 Shop (Number)\r\n");
+
+        Shown sellerInNumber = worked;
+        sellerInNumber.number = QStringLiteral("(SoldByAddress1)");
+        QTest::addRow("a later placeholder typed into the invoice box is replaced")
+            << QByteArray("No. (Number)") << sellerInNumber << QStringLiteral("No. Vornel Works\r\n");
+
+        Shown markup = worked;
+        markup.soldTo[0] = QStringLiteral("<b>Smith & Sons</b>");
+        markup.rows = {{QStringLiteral("<i>Fix</i> \"A\" & 'B'"), QStringLiteral("1"), QStringLiteral("$5"),
+                        QStringLiteral("$5.00")}};
+        QTest::addRow("markup characters passed through")
+            << QByteArray("(SoldToAddress1)|(ServiceItems)") << markup
+            << QStringLiteral("<b>Smith & Sons</b>|&nbsp;<i>Fix</i> \"A\" & 'B'<br>\r\n");
+
+        Shown untrimmed = worked;
+        untrimmed.soldTo[0] = QStringLiteral("  spaced  ");
+        QTest::addRow("values not trimmed")
+            << QByteArray("[(SoldToAddress1)]") << untrimmed << QStringLiteral("[  spaced  ]\r\n");
+
+        Shown doubledPrefix = worked;
+        doubledPrefix.totalHours = QStringLiteral("Total Hours: Total Hours: 4.5");
+        doubledPrefix.grandTotal = QStringLiteral("Grand Total: $1 Grand Total: ");
+        QTest::addRow("a caption holding its prefix twice")
+            << QByteArray("[(TotalHours)][(GrandTotal)]") << doubledPrefix
+            << QStringLiteral("[4.5][$1 ]\r\n");
+
+        Shown noPrefix = worked;
+        noPrefix.totalHours = QStringLiteral("4.5 hours");
+        noPrefix.grandTotal = QStringLiteral("grand total: $9");
+        QTest::addRow("a caption without its prefix used whole")
+            << QByteArray("[(TotalHours)][(GrandTotal)]") << noPrefix
+            << QStringLiteral("[4.5 hours][grand total: $9]\r\n");
+
+        Shown oddRow = worked;
+        oddRow.rows = {{QStringLiteral("Only text")}};
+        QTest::addRow("a row without sub-items")
+            << QByteArray("(ServiceItems)|(TimeSpent)|(Price)|(Total)") << oddRow
+            << QStringLiteral("&nbsp;Only text<br>|<br>|<br>|<br>\r\n");
+    }
+
+    void fill()
+    {
+        QFETCH(QByteArray, templateText);
+        QFETCH(Shown, shown);
+        QFETCH(QString, expected);
+
+        setTemplate(templateText);
+        platform::MemoryInvoiceForm window;
+        show(window, shown);
+        platform::InvoiceForm form = window.form();
+        const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form);
+        QCOMPARE(filled.text, expected);
+        QCOMPARE(filled.encoding, platform::TextEncoding::Utf8);
+    }
+
+    void savedBytes_data()
+    {
+        QTest::addColumn<QByteArray>("templateText");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QString plain = QStringLiteral("Ada");
+        QTest::addRow("CR LF lines") << QByteArray("a\r\nb\r\nc\r\n") << plain
+                                     << QByteArray("a\r\nb\r\nc\r\n\r\n");
+        QTest::addRow("LF lines") << QByteArray("a\nb\nc\n") << plain << QByteArray("a\r\nb\r\nc\r\n\r\n");
+        QTest::addRow("last line without its end")
+            << QByteArray("a\r\nb\r\nc") << plain << QByteArray("a\r\nb\r\nc\r\n\r\n");
+        QTest::addRow("empty lines kept")
+            << QByteArray("a\r\n\r\n\r\nb\r\n") << plain << QByteArray("a\r\n\r\n\r\nb\r\n\r\n");
+        QTest::addRow("one empty line") << QByteArray("\r\n") << plain << QByteArray("\r\n\r\n");
+        QTest::addRow("empty template") << QByteArray() << plain << QByteArray("\r\n");
+
+        const QString wide = QStringLiteral("\u20ac \u00e9 \u03a9 \u00e9");
+        QTest::addRow("UTF-8 template stays UTF-8")
+            << QByteArray("\xc2\xa3 (SoldToAddress1)\n") << wide
+            << QByteArray("\xc2\xa3 \xe2\x82\xac \xc3\xa9 \xce\xa9 \xc3\xa9\r\n\r\n");
+        QTest::addRow("Windows-1252 template stays 1252")
+            << QByteArray("\xa3 (SoldToAddress1)\n") << QStringLiteral("\u20ac \u00e9")
+            << QByteArray("\xa3 \x80 \xe9\r\n\r\n");
+        QTest::addRow("Windows-1252 template, references only for what 1252 lacks")
+            << QByteArray("\xa3 (SoldToAddress1)\n") << wide
+            << QByteArray("\xa3 \x80 \xe9 &#937; \xe9\r\n\r\n");
+    }
+
+    void savedBytes()
+    {
+        QFETCH(QByteArray, templateText);
+        QFETCH(QString, customer);
+        QFETCH(QByteArray, expected);
+
+        setTemplate(templateText);
+        platform::MemoryInvoiceForm window;
+        Shown shown = workedInvoice();
+        shown.soldTo[0] = customer;
+        show(window, shown);
+        const QString target = outputPath(QStringLiteral("out.htm"));
+        ScriptedDialog dialog;
+        dialog.choose(target);
+        QCOMPARE(generate(window.form(), dialog), 0);
+        QCOMPARE(readBytes(target), expected);
+    }
+
+    void dialogSettings()
+    {
+        setTemplate("(Number)\n");
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        const QString target = outputPath(QStringLiteral("chosen.htm"));
+        ScriptedDialog dialog;
+        dialog.choose(target);
+        platform::CommonDialog cdSaveInvoice(dialog);
+        cdSaveInvoice.CancelError = true;
+        cdSaveInvoice.FileName = outputPath(QStringLiteral("previous.htm"));
+        platform::InvoiceForm form = window.form();
+        invoice::generateHTMLInvoice(form, cdSaveInvoice);
+
+        QCOMPARE(cdSaveInvoice.DialogTitle, QStringLiteral("Save"));
+        QCOMPARE(cdSaveInvoice.InitDir, m_programDir.path());
+        QCOMPARE(cdSaveInvoice.Filter, QStringLiteral("Invoice HTM file (*.htm)|*.htm|"));
+        QCOMPARE(cdSaveInvoice.Flags, 2);
+        QCOMPARE(cdSaveInvoice.FileName, target);
+
+        QCOMPARE(dialog.requests.size(), 1);
+        const platform::FileDialogRequest &request = dialog.requests.first();
+        QVERIFY(request.save);
+        QVERIFY(request.confirmOverwrite);
+        QCOMPARE(request.title, QStringLiteral("Save"));
+        QCOMPARE(request.nameFilters, QStringList{QStringLiteral("Invoice HTM file (*.htm)")});
+        // The previous choice is offered again, neither set nor cleared.
+        QCOMPARE(request.fileName, outputPath(QStringLiteral("previous.htm")));
+        QCOMPARE(readBytes(target), QByteArray("7\r\n\r\n"));
+    }
+
+    void nameWithoutExtensionKept()
+    {
+        setTemplate("(Number)\n");
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        ScriptedDialog dialog;
+        dialog.choose(outputPath(QStringLiteral("invoice7")));
+        QCOMPARE(generate(window.form(), dialog), 0);
+        QCOMPARE(readBytes(outputPath(QStringLiteral("invoice7"))), QByteArray("7\r\n\r\n"));
+        QVERIFY(!QFile::exists(outputPath(QStringLiteral("invoice7.htm"))));
+    }
+
+    void existingFileReplacedWhole()
+    {
+        const QString target = outputPath(QStringLiteral("old.htm"));
+        QVERIFY(writeBytes(target, QByteArray(4096, 'x')));
+        setTemplate("(Number)\n");
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        ScriptedDialog dialog;
+        dialog.choose(target);
+        QCOMPARE(generate(window.form(), dialog), 0);
+        QCOMPARE(readBytes(target), QByteArray("7\r\n\r\n"));
+    }
+
+    void templateReadAfresh()
+    {
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        const QString target = outputPath(QStringLiteral("again.htm"));
+        ScriptedDialog dialog;
+        dialog.choose(target);
+        dialog.choose(target);
+        platform::CommonDialog cdSaveInvoice(dialog);
+        cdSaveInvoice.CancelError = true;
+        platform::InvoiceForm form = window.form();
+
+        setTemplate("first (Number)\n");
+        invoice::generateHTMLInvoice(form, cdSaveInvoice);
+        QCOMPARE(readBytes(target), QByteArray("first 7\r\n\r\n"));
+
+        setTemplate("second (Number)\n");
+        window.cboInvoices.setText(QStringLiteral("8"));
+        invoice::generateHTMLInvoice(form, cdSaveInvoice);
+        QCOMPARE(readBytes(target), QByteArray("second 8\r\n\r\n"));
+    }
+
+    // Failures before the dialog: nothing is asked and nothing is written.
+    void failsBeforeDialog_data()
+    {
+        QTest::addColumn<bool>("withTemplate");
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("expectedError");
+        QTest::addColumn<int>("expectedRowsRead");
+
+        QTest::addRow("missing template") << false << 2 << int(FileNotFound) << 0;
+        QTest::addRow("grid larger than 32767 rows") << true << 32768 << int(Overflow) << 0;
+        QTest::addRow("grid of exactly 32767 rows") << true << 32767 << int(Overflow) << 32767;
+    }
+
+    void failsBeforeDialog()
+    {
+        QFETCH(bool, withTemplate);
+        QFETCH(int, rowCount);
+        QFETCH(int, expectedError);
+        QFETCH(int, expectedRowsRead);
+
+        if (withTemplate)
+            setTemplate("(ServiceItems)\n");
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        CountingRows rows(rowCount);
+        platform::InvoiceForm form{window.cboInvoices, window.soldTo.boxes(), window.soldBy.boxes(), rows,
+                                   window.lblTotal,    window.lblTotalHours};
+        const QString target = outputPath(QStringLiteral("never.htm"));
+        ScriptedDialog dialog;
+        dialog.choose(target);
+
+        QCOMPARE(generate(form, dialog), expectedError);
+        QCOMPARE(rows.rowsRead, expectedRowsRead);
+        QVERIFY(dialog.requests.isEmpty());
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void largestGridSaved()
+    {
+        setTemplate("(TimeSpent)\n");
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        CountingRows rows(32766);
+        platform::InvoiceForm form{window.cboInvoices, window.soldTo.boxes(), window.soldBy.boxes(), rows,
+                                   window.lblTotal,    window.lblTotalHours};
+        const QString target = outputPath(QStringLiteral("large.htm"));
+        ScriptedDialog dialog;
+        dialog.choose(target);
+        QCOMPARE(generate(form, dialog), 0);
+        QCOMPARE(rows.rowsRead, 32766);
+        const QByteArray saved = readBytes(target);
+        QCOMPARE(saved.count("1<br>"), 32766);
+        QVERIFY(saved.endsWith("1<br>\r\n\r\n"));
+    }
+
+    void cancelWritesNothing()
+    {
+        setTemplate("(Number)\n");
+        const QString previous = outputPath(QStringLiteral("previous.htm"));
+        QVERIFY(writeBytes(previous, "kept"));
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        ScriptedDialog dialog;
+        dialog.cancel();
+        platform::CommonDialog cdSaveInvoice(dialog);
+        cdSaveInvoice.CancelError = true;
+        cdSaveInvoice.FileName = previous;
+        platform::InvoiceForm form = window.form();
+        try {
+            invoice::generateHTMLInvoice(form, cdSaveInvoice);
+            QFAIL("cancel did not fail");
+        } catch (const platform::Error &e) {
+            QCOMPARE(e.number(), int(CancelSelected));
+        }
+        QCOMPARE(dialog.requests.size(), 1);
+        QCOMPARE(readBytes(previous), QByteArray("kept"));
+        QCOMPARE(QDir(m_outputDir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("previous.htm")});
+    }
+
+    void unwritableTarget_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::addColumn<int>("expectedError");
+
+        QTest::addRow("read-only file") << QStringLiteral("locked.htm") << true << int(PermissionDenied);
+        QTest::addRow("missing folder")
+            << QStringLiteral("no such folder/x.htm") << false << int(PathNotFound);
+    }
+
+    void unwritableTarget()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnlyFile);
+        QFETCH(int, expectedError);
+
+        setTemplate("(Number)\n");
+        const QString target = outputPath(name);
+        if (readOnlyFile) {
+            QVERIFY(writeBytes(target, "old invoice"));
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        }
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        ScriptedDialog dialog;
+        dialog.choose(target);
+
+        QCOMPARE(generate(window.form(), dialog), expectedError);
+        QCOMPARE(dialog.requests.size(), 1);
+        if (readOnlyFile)
+            QCOMPARE(readBytes(target), QByteArray("old invoice"));
+        else
+            QVERIFY(!QFile::exists(target));
+    }
+
+    // A write that fails part-way (here: past the process's file size limit,
+    // which binds root too) leaves the previous invoice as it was.
+    void failedWriteKeepsPreviousFile()
+    {
+        QByteArray big;
+        for (int line = 0; line < 2000; ++line)
+            big += "<p>(Number) (SoldToAddress1)</p>\n";
+        setTemplate(big);
+        const QString target = outputPath(QStringLiteral("previous.htm"));
+        QVERIFY(writeBytes(target, "previous invoice\r\n"));
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        ScriptedDialog dialog;
+        dialog.choose(target);
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const int error = generate(window.form(), dialog);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(error != 0);
+        QCOMPARE(readBytes(target), QByteArray("previous invoice\r\n"));
+        QCOMPARE(QDir(m_outputDir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("previous.htm")});
+    }
+
+    // The bundled template holds every placeholder, and nothing else in it
+    // looks like one.
+    void exampleTemplateFilled()
+    {
+        QFile example(QStringLiteral(VORNEL_EXAMPLE_TEMPLATE));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        const QByteArray bytes = example.readAll();
+        setTemplate(bytes);
+        const QStringList placeholders = {
+            "(Number)",         "(SoldToAddress1)", "(SoldToAddress2)", "(SoldToAddress3)", "(SoldToPhone)",
+            "(SoldByAddress1)", "(SoldByAddress2)", "(SoldByAddress3)", "(SoldByPhone)",    "(ServiceItems)",
+            "(TimeSpent)",      "(Price)",          "(Total)",          "(TotalHours)",     "(GrandTotal)"};
+        for (const QString &placeholder : placeholders)
+            QVERIFY2(bytes.contains(placeholder.toUtf8()), qPrintable(placeholder));
+
+        platform::MemoryInvoiceForm window;
+        show(window, workedInvoice());
+        platform::InvoiceForm form = window.form();
+        const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form);
+        for (const QString &placeholder : placeholders)
+            QVERIFY2(!filled.text.contains(placeholder), qPrintable(placeholder));
+        QVERIFY(filled.text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+        QVERIFY(filled.text.contains(QStringLiteral("&nbsp;Design<br>&nbsp;Travel<br>")));
+        QVERIFY(filled.text.contains(QStringLiteral("$140.50")));
+        QVERIFY(filled.text.contains(QStringLiteral("Leeds, LS1 1AA")));
+        QCOMPARE(filled.encoding, platform::TextEncoding::Utf8);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHtmlInvoice)
+#include "tst_htmlinvoice.moc"

@@ -1,0 +1,845 @@
+#include "commondialog.h"
+#include "currenterror.h"
+#include "error.h"
+#include "errorbox.h"
+#include "int16.h"
+#include "numbertext.h"
+#include "recordingmessagebox.h"
+#include "replaceall.h"
+#include "scripteddialog.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <limits>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// Runs `call` and gives the number of the Error it threw, or 0.
+int errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Error &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void runtimeErrors_data();
+    void runtimeErrors();
+
+    void numberText_data();
+    void numberText();
+    void numberTextRejectsNonFinite();
+    void numberTextReadsBack_data();
+    void numberTextReadsBack();
+    void readNumber_data();
+    void readNumber();
+    void moneyText_data();
+    void moneyText();
+    void formatFixed_data();
+    void formatFixed();
+    void checkedDouble_data();
+    void checkedDouble();
+
+    void int16Arithmetic_data();
+    void int16Arithmetic();
+
+    void replaceAll_data();
+    void replaceAll();
+
+    void lineReader_data();
+    void lineReader();
+    void lineReaderPastEnd();
+    void lineReaderErrors_data();
+    void lineReaderErrors();
+    void lineReaderPermissionDenied();
+
+    void writeTextFile_data();
+    void writeTextFile();
+    void writeTextFileReplacesWholeFile();
+    void writeTextFileErrors_data();
+    void writeTextFileErrors();
+    void writeTextFileReadOnlyFolder();
+
+    void programDirectory();
+
+    void createError_data();
+    void createError();
+    void runGuarded_data();
+    void runGuarded();
+    void runGuardedNested();
+
+    void nameFilters_data();
+    void nameFilters();
+    void dialogRequest();
+    void dialogKeepsFileName();
+    void dialogCancel_data();
+    void dialogCancel();
+};
+
+void TestPlatform::cleanup()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setProgramDirectory(QString());
+}
+
+void TestPlatform::runtimeErrors_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("5") << 5 << "Invalid procedure call or argument";
+    QTest::addRow("6") << 6 << "Overflow";
+    QTest::addRow("7") << 7 << "Out of memory";
+    QTest::addRow("13") << 13 << "Type mismatch";
+    QTest::addRow("52") << 52 << "Bad file name or number";
+    QTest::addRow("53") << 53 << "File not found";
+    QTest::addRow("62") << 62 << "Input past end of file";
+    QTest::addRow("70") << 70 << "Permission denied";
+    QTest::addRow("75") << 75 << "Path/File access error";
+    QTest::addRow("76") << 76 << "Path not found";
+    QTest::addRow("94") << 94 << "Invalid use of Null";
+    QTest::addRow("32755") << 32755 << "Cancel was selected.";
+}
+
+void TestPlatform::runtimeErrors()
+{
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    QCOMPARE(runtimeErrorDescription(number), description);
+    const Error e = runtimeError(number);
+    QCOMPARE(e.number(), number);
+    QCOMPARE(e.description(), description);
+    QCOMPARE(QString::fromUtf8(e.what()), QString::number(number) + ": " + description);
+}
+
+void TestPlatform::numberText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("fraction") << "en_US" << 3.5 << "3.5";
+    QTest::addRow("whole") << "en_US" << 4.0 << "4";
+    QTest::addRow("sum shown to 15 digits") << "en_US" << 0.1 + 0.2 << "0.3";
+    QTest::addRow("scaling error hidden") << "en_US" << 1.2 * 3 << "3.6";
+    QTest::addRow("negative") << "en_US" << -2.5 << "-2.5";
+    QTest::addRow("zero") << "en_US" << 0.0 << "0";
+    QTest::addRow("negative zero") << "en_US" << -0.0 << "0";
+    QTest::addRow("15 digits plain") << "en_US" << 123456789012345.0 << "123456789012345";
+    QTest::addRow("16th digit rounds") << "en_US" << 1234567890123456.0 << "1.23456789012346E+15";
+    QTest::addRow("rounds up to 1E+15") << "en_US" << 999999999999999.9 << "1E+15";
+    QTest::addRow("1E+15") << "en_US" << 1e15 << "1E+15";
+    QTest::addRow("large mantissa") << "en_US" << -1.5e20 << "-1.5E+20";
+    QTest::addRow("three exponent digits") << "en_US" << 1e300 << "1E+300";
+    QTest::addRow("smallest plain") << "en_US" << 0.0001 << "0.0001";
+    QTest::addRow("small plain, 15 digits") << "en_US" << 0.000123456789012345 << "0.000123456789012345";
+    QTest::addRow("1E-05") << "en_US" << 1e-5 << "1E-05";
+    QTest::addRow("small mantissa") << "en_US" << 2.5e-7 << "2.5E-07";
+    QTest::addRow("third") << "en_US" << 1.0 / 3 << "0.333333333333333";
+    QTest::addRow("no grouping") << "en_US" << 1234567.25 << "1234567.25";
+    QTest::addRow("de fraction") << "de_DE" << 2.5 << "2,5";
+    QTest::addRow("de no grouping") << "de_DE" << -1234.5 << "-1234,5";
+    QTest::addRow("de exponent") << "de_DE" << 1.5e20 << "1,5E+20";
+    QTest::addRow("de small") << "de_DE" << 0.05 << "0,05";
+    QTest::addRow("gb fraction") << "en_GB" << 0.45 << "0.45";
+}
+
+void TestPlatform::numberText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(platform::numberText(value), text);
+}
+
+void TestPlatform::numberTextRejectsNonFinite()
+{
+    QCOMPARE(errorOf([] { platform::numberText(inf); }), ErrorNumber::Overflow);
+    QCOMPARE(errorOf([] { platform::numberText(notANumber); }), ErrorNumber::Overflow);
+}
+
+void TestPlatform::numberTextReadsBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    for (const char *locale : {"en_US", "de_DE"}) {
+        QTest::addRow("%s third", locale) << locale << 1.0 / 3;
+        QTest::addRow("%s large", locale) << locale << -9.87654321e123;
+        QTest::addRow("%s small", locale) << locale << 4.2e-9;
+        QTest::addRow("%s plain", locale) << locale << 98765.4321;
+    }
+}
+
+// What numberText writes reads back as the same 15-digit number.
+void TestPlatform::numberTextReadsBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    const QString text = platform::numberText(value);
+    QCOMPARE(platform::numberText(platform::readNumber(text)), text);
+    QVERIFY(qFuzzyCompare(platform::readNumber(text), value));
+}
+
+void TestPlatform::readNumber_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("error");
+    QTest::addRow("blanks around") << "en_US"
+                                   << " 2001 " << 2001.0 << 0;
+    QTest::addRow("grouping") << "en_US"
+                              << "1,234.5" << 1234.5 << 0;
+    QTest::addRow("minus") << "en_US"
+                           << "-3" << -3.0 << 0;
+    QTest::addRow("plus") << "en_US"
+                          << "+3" << 3.0 << 0;
+    QTest::addRow("fraction") << "en_US"
+                              << "0.45" << 0.45 << 0;
+    QTest::addRow("exponent") << "en_US"
+                              << "1.5E+20" << 1.5e20 << 0;
+    QTest::addRow("small exponent") << "en_US"
+                                    << "1E-05" << 1e-5 << 0;
+    QTest::addRow("gb") << "en_GB"
+                        << "1,234.5" << 1234.5 << 0;
+    QTest::addRow("de decimal comma") << "de_DE"
+                                      << "2,5" << 2.5 << 0;
+    QTest::addRow("de grouping") << "de_DE"
+                                 << "1.234,5" << 1234.5 << 0;
+    QTest::addRow("de exponent") << "de_DE"
+                                 << "1,5E+20" << 1.5e20 << 0;
+    QTest::addRow("word") << "en_US"
+                          << "abc" << 0.0 << 13;
+    QTest::addRow("empty") << "en_US"
+                           << "" << 0.0 << 13;
+    QTest::addRow("blanks only") << "en_US"
+                                 << "   " << 0.0 << 13;
+    QTest::addRow("trailing text") << "en_US"
+                                   << "12abc" << 0.0 << 13;
+    QTest::addRow("currency symbol") << "en_US"
+                                     << "$5" << 0.0 << 13;
+    QTest::addRow("inner blank") << "en_US"
+                                 << "1 2" << 0.0 << 13;
+    QTest::addRow("infinity word") << "en_US"
+                                   << "inf" << 0.0 << 13;
+    QTest::addRow("nan word") << "en_US"
+                              << "nan" << 0.0 << 13;
+    QTest::addRow("decimal comma in en_US") << "en_US"
+                                            << "2,5" << 0.0 << 13;
+    QTest::addRow("beyond a double") << "en_US"
+                                     << "1e400" << 0.0 << 6;
+    QTest::addRow("beyond a double, negative") << "en_US"
+                                               << "-1e400" << 0.0 << 6;
+}
+
+void TestPlatform::readNumber()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, error);
+    QLocale::setDefault(QLocale(locale));
+    double read = 0;
+    QCOMPARE(errorOf([&] { read = platform::readNumber(text); }), error);
+    if (error == 0)
+        QCOMPARE(read, value);
+}
+
+void TestPlatform::moneyText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const QString nbsp(QChar(0x00A0));
+    QTest::addRow("us") << "en_US" << 1234.5 << "$1,234.50";
+    QTest::addRow("us cents") << "en_US" << 0.5 << "$0.50";
+    QTest::addRow("us zero") << "en_US" << 0.0 << "$0.00";
+    QTest::addRow("us negative") << "en_US" << -1234.5 << "($1,234.50)";
+    QTest::addRow("gb pound becomes dollar") << "en_GB" << 140.5 << "$140.50";
+    QTest::addRow("gb negative") << "en_GB" << -140.5 << "($140.50)";
+    QTest::addRow("de euro untouched") << "de_DE" << 1234.5 << "1.234,50" + nbsp + "€";
+    QTest::addRow("de negative") << "de_DE" << -1234.5 << "-1.234,50" + nbsp + "€";
+}
+
+void TestPlatform::moneyText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(platform::moneyText(value), text);
+}
+
+void TestPlatform::formatFixed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("one zero") << "en_US" << 5.0 << 1 << "5.0";
+    QTest::addRow("two zeros") << "en_US" << 300.0 << 2 << "300.00";
+    QTest::addRow("negative") << "en_US" << -5.0 << 1 << "-5.0";
+    QTest::addRow("leading zero") << "en_US" << 0.25 << 2 << "0.25";
+    QTest::addRow("half away from zero") << "en_US" << 0.125 << 2 << "0.13";
+    QTest::addRow("negative half away") << "en_US" << -0.125 << 2 << "-0.13";
+    QTest::addRow("decimal half, binary below") << "en_US" << 2.675 << 2 << "2.68";
+    QTest::addRow("carry into integer") << "en_US" << 99.995 << 2 << "100.00";
+    QTest::addRow("carry to one") << "en_US" << 0.96 << 1 << "1.0";
+    QTest::addRow("no grouping") << "en_US" << 1234567.0 << 1 << "1234567.0";
+    QTest::addRow("large") << "en_US" << 1e20 << 2 << "100000000000000000000.00";
+    QTest::addRow("rounds to zero") << "en_US" << -0.001 << 2 << "0.00";
+    QTest::addRow("no decimals") << "en_US" << 2.5 << 0 << "3";
+    QTest::addRow("de comma") << "de_DE" << 1234.0 << 1 << "1234,0";
+}
+
+void TestPlatform::formatFixed()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(platform::formatFixed(value, decimals), text);
+}
+
+void TestPlatform::checkedDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("error");
+    QTest::addRow("finite") << 1.5 << 0;
+    QTest::addRow("largest") << std::numeric_limits<double>::max() << 0;
+    QTest::addRow("infinity") << inf << 6;
+    QTest::addRow("minus infinity") << -inf << 6;
+    QTest::addRow("nan") << notANumber << 6;
+}
+
+void TestPlatform::checkedDouble()
+{
+    QFETCH(double, value);
+    QFETCH(int, error);
+    double result = 0;
+    QCOMPARE(errorOf([&] { result = platform::checkedDouble(value); }), error);
+    if (error == 0)
+        QCOMPARE(result, value);
+    QCOMPARE(errorOf([&] { platform::moneyText(value); }), error);
+}
+
+void TestPlatform::int16Arithmetic_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("error");
+    QTest::addRow("round half down to even") << "round" << 12.5 << 0.0 << 12 << 0;
+    QTest::addRow("round half up to even") << "round" << 13.5 << 0.0 << 14 << 0;
+    QTest::addRow("round negative half") << "round" << -12.5 << 0.0 << -12 << 0;
+    QTest::addRow("round below half") << "round" << 2.4999 << 0.0 << 2 << 0;
+    QTest::addRow("round top") << "round" << 32767.4 << 0.0 << 32767 << 0;
+    QTest::addRow("round past top") << "round" << 32767.5 << 0.0 << 0 << 6;
+    QTest::addRow("round bottom half to even") << "round" << -32768.5 << 0.0 << -32768 << 0;
+    QTest::addRow("round past bottom") << "round" << -32769.0 << 0.0 << 0 << 6;
+    QTest::addRow("round infinity") << "round" << inf << 0.0 << 0 << 6;
+    QTest::addRow("add") << "add" << 32766.0 << 1.0 << 32767 << 0;
+    QTest::addRow("add past top") << "add" << 32767.0 << 1.0 << 0 << 6;
+    QTest::addRow("add past bottom") << "add" << -32768.0 << -1.0 << 0 << 6;
+    QTest::addRow("subtract") << "subtract" << -32767.0 << 1.0 << -32768 << 0;
+    QTest::addRow("subtract past bottom") << "subtract" << -32768.0 << 1.0 << 0 << 6;
+    QTest::addRow("subtract bottom from zero") << "subtract" << 0.0 << -32768.0 << 0 << 6;
+}
+
+void TestPlatform::int16Arithmetic()
+{
+    QFETCH(QString, operation);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(int, result);
+    QFETCH(int, error);
+    qint16 got = 0;
+    const int thrown = errorOf([&] {
+        if (operation == "round")
+            got = toInt16(a);
+        else if (operation == "add")
+            got = add16(qint16(a), qint16(b));
+        else
+            got = subtract16(qint16(a), qint16(b));
+    });
+    QCOMPARE(thrown, error);
+    if (error == 0)
+        QCOMPARE(int(got), result);
+}
+
+void TestPlatform::replaceAll_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("result");
+    QTest::addRow("every occurrence") << "(Name) and (Name), (Name)"
+                                      << "(Name)"
+                                      << "Ann"
+                                      << "Ann and Ann, Ann";
+    QTest::addRow("case-sensitive") << "(Name) (name) (NAME)"
+                                    << "(Name)"
+                                    << "Ann"
+                                    << "Ann (name) (NAME)";
+    QTest::addRow("inserted text not searched") << "ab"
+                                                << "a"
+                                                << "aa"
+                                                << "aab";
+    QTest::addRow("inserted text forms no new match") << "xx-y"
+                                                      << "x-"
+                                                      << "x"
+                                                      << "xxy";
+    QTest::addRow("no overlaps, left first") << "aaaa"
+                                             << "aa"
+                                             << "b"
+                                             << "bb";
+    QTest::addRow("odd overlap") << "aaa"
+                                 << "aa"
+                                 << "b"
+                                 << "ba";
+    QTest::addRow("empty replacement deletes") << "Grand Total: $5.00"
+                                               << "Grand Total: "
+                                               << ""
+                                               << "$5.00";
+    QTest::addRow("empty find changes nothing") << "abc"
+                                                << ""
+                                                << "x"
+                                                << "abc";
+    QTest::addRow("not found") << "abc"
+                               << "d"
+                               << "x"
+                               << "abc";
+    QTest::addRow("empty text") << ""
+                                << "a"
+                                << "x"
+                                << "";
+    QTest::addRow("pound") << "£1 and £2"
+                           << "£"
+                           << "$"
+                           << "$1 and $2";
+}
+
+void TestPlatform::replaceAll()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QString, replacement);
+    QFETCH(QString, result);
+    QCOMPARE(platform::replaceAll(text, find, replacement), result);
+}
+
+void TestPlatform::lineReader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("encoding");
+    const int utf8 = int(TextEncoding::Utf8);
+    const int ansi = int(TextEncoding::Windows1252);
+    QTest::addRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"} << utf8;
+    QTest::addRow("LF") << QByteArray("one\ntwo\n") << QStringList{"one", "two"} << utf8;
+    QTest::addRow("CR") << QByteArray("one\rtwo\r") << QStringList{"one", "two"} << utf8;
+    QTest::addRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"} << utf8;
+    QTest::addRow("no final line end") << QByteArray("one\r\ntwo") << QStringList{"one", "two"} << utf8;
+    QTest::addRow("blank lines kept")
+        << QByteArray("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"} << utf8;
+    QTest::addRow("only a line end") << QByteArray("\r\n") << QStringList{""} << utf8;
+    QTest::addRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << utf8;
+    QTest::addRow("spaces kept") << QByteArray("  lead\r\ntrail  \r\n") << QStringList{"  lead", "trail  "}
+                                 << utf8;
+    QTest::addRow("empty file") << QByteArray() << QStringList{} << utf8;
+    QTest::addRow("utf8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QStringList{"café €"} << utf8;
+    QTest::addRow("utf8 BOM skipped")
+        << QByteArray("\xef\xbb\xbfone\r\ntwo") << QStringList{"one", "two"} << utf8;
+    QTest::addRow("1252") << QByteArray("caf\xe9 \x80\r\nna\xefve") << QStringList{"café €", "naïve"} << ansi;
+    QTest::addRow("1252 quotes") << QByteArray("\x93hi\x94") << QStringList{"\u201chi\u201d"} << ansi;
+    QTest::addRow("truncated utf8 is 1252") << QByteArray("a\xc3") << QStringList{"aÃ"} << ansi;
+    QTest::addRow("overlong utf8 is 1252") << QByteArray("\xc0\xaf") << QStringList{"À¯"} << ansi;
+}
+
+void TestPlatform::lineReader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(int, encoding);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.txt");
+    QVERIFY(writeBytes(path, bytes));
+    LineReader reader(path);
+    QStringList read;
+    while (!reader.atEnd())
+        read.append(reader.readLine());
+    QCOMPARE(read, lines);
+    QCOMPARE(int(reader.encoding()), encoding);
+}
+
+void TestPlatform::lineReaderPastEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.txt");
+    QVERIFY(writeBytes(path, "only\r\n"));
+    LineReader reader(path);
+    QCOMPARE(reader.readLine(), QString("only"));
+    QVERIFY(reader.atEnd());
+    QCOMPARE(errorOf([&] { reader.readLine(); }), 62);
+}
+
+void TestPlatform::lineReaderErrors_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<int>("error");
+    QTest::addRow("missing file") << "missing.txt" << 53;
+    QTest::addRow("missing folder") << "nofolder/file.txt" << 76;
+    QTest::addRow("file used as folder") << "present.txt/file.txt" << 76;
+    QTest::addRow("directory") << "sub" << 75;
+    QTest::addRow("empty name") << "" << 52;
+}
+
+void TestPlatform::lineReaderErrors()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    QVERIFY(writeBytes(dir.filePath("present.txt"), "x"));
+    const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
+    QCOMPARE(errorOf([&] { LineReader reader(path); }), error);
+}
+
+// Root reads a file whatever its permission bits say, so there is no case
+// that makes reading fail with "Permission denied" for root.
+void TestPlatform::lineReaderPermissionDenied()
+{
+    if (runningAsRoot())
+        QSKIP("root reads files regardless of their permission bits");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("locked.txt");
+    QVERIFY(writeBytes(path, "secret"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    QCOMPARE(errorOf([&] { LineReader reader(path); }), 70);
+}
+
+void TestPlatform::writeTextFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    const int utf8 = int(TextEncoding::Utf8);
+    const int ansi = int(TextEncoding::Windows1252);
+    QTest::addRow("ascii") << "a\r\nb\r\n" << utf8 << QByteArray("a\r\nb\r\n");
+    QTest::addRow("utf8, no BOM") << "café €" << utf8 << QByteArray("caf\xc3\xa9 \xe2\x82\xac");
+    QTest::addRow("utf8 astral") << "\U0001F600" << utf8 << QByteArray("\xf0\x9f\x98\x80");
+    QTest::addRow("1252") << "café €" << ansi << QByteArray("caf\xe9 \x80");
+    QTest::addRow("1252 quotes") << "\u201chi\u201d" << ansi << QByteArray("\x93hi\x94");
+    QTest::addRow("1252 reference") << "Ω ok" << ansi << QByteArray("&#937; ok");
+    QTest::addRow("1252 astral as one reference") << "a\U0001F600b" << ansi << QByteArray("a&#128512;b");
+    QTest::addRow("empty") << "" << ansi << QByteArray();
+}
+
+void TestPlatform::writeTextFile()
+{
+    QFETCH(QString, text);
+    QFETCH(int, encoding);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.htm");
+    platform::writeTextFile(path, text, TextEncoding(encoding));
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void TestPlatform::writeTextFileReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.htm");
+    QVERIFY(writeBytes(path, "a much longer old content\r\n"));
+    platform::writeTextFile(path, "new", TextEncoding::Utf8);
+    QCOMPARE(readBytes(path), QByteArray("new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.htm"});
+}
+
+void TestPlatform::writeTextFileErrors_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<int>("error");
+    QTest::addRow("read-only file") << "readonly.htm" << 70;
+    QTest::addRow("missing folder") << "nofolder/out.htm" << 76;
+    QTest::addRow("directory") << "sub" << 75;
+    QTest::addRow("empty name") << "" << 52;
+}
+
+void TestPlatform::writeTextFileErrors()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QString readOnly = dir.filePath("readonly.htm");
+    QVERIFY(writeBytes(readOnly, "keep me"));
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
+    QCOMPARE(errorOf([&] { platform::writeTextFile(path, "new text", TextEncoding::Utf8); }), error);
+    QCOMPARE(readBytes(readOnly), QByteArray("keep me"));
+    QVERIFY(QFileInfo(dir.filePath("sub")).isDir());
+}
+
+// Root may create files in any folder, so a read-only folder stops only others.
+void TestPlatform::writeTextFileReadOnlyFolder()
+{
+    if (runningAsRoot())
+        QSKIP("root writes into folders regardless of their permission bits");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("locked");
+    QVERIFY(QDir(dir.path()).mkdir("locked"));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const int error = errorOf([&] { platform::writeTextFile(folder + "/out.htm", "x", TextEncoding::Utf8); });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(error, 70);
+}
+
+void TestPlatform::programDirectory()
+{
+    QCOMPARE(platform::programDirectory(), QCoreApplication::applicationDirPath());
+    setProgramDirectory("/some/where");
+    QCOMPARE(platform::programDirectory(), QString("/some/where"));
+}
+
+void TestPlatform::createError_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("errNumber");
+    QTest::addColumn<QString>("errDescription");
+    QTest::addColumn<QString>("prompt");
+    QTest::addRow("no current error") << 0 << 53 << "File not found"
+                                      << "";
+    QTest::addRow("no current error, no arguments") << 0 << 0 << ""
+                                                    << "";
+    QTest::addRow("file not found") << 53 << 53 << "File not found"
+                                    << "53: File not found";
+    QTest::addRow("negative number") << -2147217865 << -2147217865 << "No table"
+                                     << "-2147217865: No table";
+    QTest::addRow("empty description") << 13 << 13 << ""
+                                       << "13: ";
+    QTest::addRow("arguments, not current, are shown") << 5 << 6 << "Overflow"
+                                                       << "6: Overflow";
+    QTest::addRow("zero shown when an error is current") << 5 << 0 << "x"
+                                                         << "0: x";
+}
+
+void TestPlatform::createError()
+{
+    QFETCH(int, current);
+    QFETCH(int, errNumber);
+    QFETCH(QString, errDescription);
+    QFETCH(QString, prompt);
+    CurrentError err;
+    if (current != 0)
+        err.set(Error(current, "current description"));
+    RecordingMessageBox box;
+    platform::createError(err, box, errNumber, errDescription);
+    if (prompt.isEmpty()) {
+        QVERIFY(box.messages.isEmpty());
+    } else {
+        QCOMPARE(box.messages.size(), 1);
+        QCOMPARE(box.messages[0].prompt, prompt);
+        QCOMPARE(box.messages[0].title, QString("Error"));
+        QCOMPARE(box.messages[0].style, 48);
+    }
+    QCOMPARE(err.number(), current);
+}
+
+void TestPlatform::runGuarded_data()
+{
+    QTest::addColumn<int>("thrown");
+    QTest::addColumn<bool>("outOfMemory");
+    QTest::addColumn<int>("seenByCheck");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("normal path") << 0 << false << 0 << "";
+    QTest::addRow("runtime error") << 53 << false << 53 << "File not found";
+    QTest::addRow("negative number") << -1 << false << -1 << "Application-defined or object-defined error";
+    QTest::addRow("out of memory") << 0 << true << 7 << "Out of memory";
+}
+
+void TestPlatform::runGuarded()
+{
+    QFETCH(int, thrown);
+    QFETCH(bool, outOfMemory);
+    QFETCH(int, seenByCheck);
+    QFETCH(QString, description);
+    CurrentError err;
+    err.set(Error(99, "left over"));
+    bool afterFailure = false;
+    int checked = -99;
+    QString checkedDescription;
+    platform::runGuarded(
+        err,
+        [&] {
+            if (outOfMemory)
+                throw std::bad_alloc();
+            if (thrown != 0)
+                throw runtimeError(thrown);
+            afterFailure = true;
+        },
+        [&] {
+            checked = err.number();
+            checkedDescription = err.description();
+        });
+    QCOMPARE(checked, seenByCheck);
+    QCOMPARE(checkedDescription, description);
+    QCOMPARE(afterFailure, seenByCheck == 0);
+    QCOMPARE(err.number(), 0);
+    QVERIFY(err.description().isEmpty());
+}
+
+// A guarded command called by another leaves no failure for the caller.
+void TestPlatform::runGuardedNested()
+{
+    CurrentError err;
+    int innerSaw = 0;
+    int outerSaw = -1;
+    platform::runGuarded(
+        err,
+        [&] {
+            platform::runGuarded(
+                err, [] { throw runtimeError(ErrorNumber::CancelSelected); },
+                [&] { innerSaw = err.number(); });
+        },
+        [&] { outerSaw = err.number(); });
+    QCOMPARE(innerSaw, 32755);
+    QCOMPARE(outerSaw, 0);
+}
+
+void TestPlatform::nameFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::addRow("pattern in description")
+        << "Vornel Database (*.mdb)|*.mdb" << QStringList{"Vornel Database (*.mdb)"};
+    QTest::addRow("pattern added") << "Vornel Database|*.mdb" << QStringList{"Vornel Database (*.mdb)"};
+    QTest::addRow("trailing bar") << "HTML (*.htm)|*.htm|All Files|*.*|"
+                                  << QStringList{"HTML (*.htm)", "All Files (*.*)"};
+    QTest::addRow("several patterns") << "Web pages|*.htm;*.html" << QStringList{"Web pages (*.htm *.html)"};
+    QTest::addRow("several patterns in description")
+        << "Web pages (*.htm;*.html)|*.htm;*.html" << QStringList{"Web pages (*.htm *.html)"};
+    QTest::addRow("other parentheses kept") << "Pages (web)|*.htm" << QStringList{"Pages (web) (*.htm)"};
+    QTest::addRow("description without pattern") << "A|*.a|B" << QStringList{"A (*.a)"};
+    QTest::addRow("empty") << "" << QStringList{};
+}
+
+void TestPlatform::nameFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, nameFilters);
+    QCOMPARE(CommonDialog::qtNameFilters(filter), nameFilters);
+}
+
+void TestPlatform::dialogRequest()
+{
+    ScriptedDialog backend;
+    CommonDialog cd(backend);
+    cd.DialogTitle = "Save Invoice";
+    cd.Filter = "HTML (*.htm)|*.htm|";
+    cd.Flags = CommonDialog::OverwritePrompt;
+    cd.InitDir = "/tmp/invoices";
+    cd.FileName = "previous.htm";
+    backend.choose("/tmp/invoices/7.htm");
+    cd.ShowSave();
+    QCOMPARE(backend.requests.size(), 1);
+    const FileDialogRequest &r = backend.requests[0];
+    QVERIFY(r.save);
+    QCOMPARE(r.title, QString("Save Invoice"));
+    QCOMPARE(r.nameFilters, QStringList{"HTML (*.htm)"});
+    QCOMPARE(r.initialDirectory, QString("/tmp/invoices"));
+    QCOMPARE(r.fileName, QString("previous.htm"));
+    QVERIFY(r.confirmOverwrite);
+    QCOMPARE(cd.FileName, QString("/tmp/invoices/7.htm"));
+
+    cd.Flags = 0;
+    backend.choose("/db/jobs.mdb");
+    cd.ShowOpen();
+    QVERIFY(!backend.requests[1].save);
+    QVERIFY(!backend.requests[1].confirmOverwrite);
+}
+
+void TestPlatform::dialogKeepsFileName()
+{
+    ScriptedDialog backend;
+    CommonDialog cd(backend);
+    backend.choose("/db/first.mdb");
+    cd.ShowOpen();
+    backend.choose("/db/second.mdb");
+    cd.ShowOpen();
+    QCOMPARE(backend.requests[0].fileName, QString());
+    QCOMPARE(backend.requests[1].fileName, QString("/db/first.mdb"));
+    QCOMPARE(cd.FileName, QString("/db/second.mdb"));
+}
+
+void TestPlatform::dialogCancel_data()
+{
+    QTest::addColumn<bool>("cancelError");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("fileName");
+    QTest::addRow("cancel error on") << true << 32755 << "/db/first.mdb";
+    QTest::addRow("cancel error off") << false << 0 << "";
+}
+
+void TestPlatform::dialogCancel()
+{
+    QFETCH(bool, cancelError);
+    QFETCH(int, error);
+    QFETCH(QString, fileName);
+    ScriptedDialog backend;
+    CommonDialog cd(backend);
+    cd.CancelError = cancelError;
+    cd.FileName = "/db/first.mdb";
+    backend.cancel();
+    QCOMPARE(errorOf([&] { cd.ShowOpen(); }), error);
+    QCOMPARE(cd.FileName, fileName);
+    if (error != 0)
+        QCOMPARE(runtimeErrorDescription(error), QString("Cancel was selected."));
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"

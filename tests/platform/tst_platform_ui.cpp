@@ -1,0 +1,119 @@
+#include "qtfiledialogbackend.h"
+#include "qtmessageboxpresenter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+// Runs `inspect` on the modal dialog of type T once it is up, while `show`
+// blocks in its event loop.
+template <class T> void whileShown(const std::function<void(T *)> &inspect, const std::function<void()> &show)
+{
+    bool inspected = false;
+    std::function<void()> poll;
+    poll = [&] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            QTimer::singleShot(10, poll);
+            return;
+        }
+        inspected = true;
+        inspect(dialog);
+        // A failed check leaves the dialog up; close it so the test ends.
+        if (dialog->isVisible())
+            static_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+    };
+    QTimer::singleShot(0, poll);
+    show();
+    QVERIFY(inspected);
+}
+
+} // namespace
+
+class TestPlatformUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBox();
+    void saveDialog();
+    void openDialogCancel();
+};
+
+void TestPlatformUi::messageBox()
+{
+    QtMessageBoxPresenter presenter;
+    whileShown<QMessageBox>(
+        [](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), QString("Error"));
+            QCOMPARE(box->text(), QString("53: File not found"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+            box->buttons().first()->click();
+        },
+        [&] { presenter.showMessage("53: File not found", "Error", 48); });
+}
+
+void TestPlatformUi::saveDialog()
+{
+    QTemporaryDir dir;
+    FileDialogRequest request;
+    request.save = true;
+    request.title = "Save Invoice";
+    request.nameFilters = {"HTML (*.htm)", "All Files (*.*)"};
+    request.filterIndex = 1;
+    request.initialDirectory = dir.path();
+    request.fileName = "7.htm";
+    request.confirmOverwrite = true;
+
+    QtFileDialogBackend backend;
+    std::optional<QString> chosen;
+    whileShown<QFileDialog>(
+        [&](QFileDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Save Invoice"));
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->nameFilters(), request.nameFilters);
+            QCOMPARE(dialog->selectedNameFilter(), QString("All Files (*.*)"));
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(QFileInfo(dialog->directory().path()).canonicalFilePath(),
+                     QFileInfo(dir.path()).canonicalFilePath());
+            static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+        },
+        [&] { chosen = backend.run(request); });
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QFileInfo(*chosen).fileName(), QString("7.htm"));
+    QCOMPARE(QFileInfo(QFileInfo(*chosen).path()).canonicalFilePath(),
+             QFileInfo(dir.path()).canonicalFilePath());
+}
+
+void TestPlatformUi::openDialogCancel()
+{
+    FileDialogRequest request;
+    request.title = "Open Database";
+    request.nameFilters = {"Vornel Database (*.mdb)"};
+    QtFileDialogBackend backend;
+    std::optional<QString> chosen = QString("not cancelled");
+    whileShown<QFileDialog>(
+        [](QFileDialog *dialog) {
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            dialog->reject();
+        },
+        [&] { chosen = backend.run(request); });
+    QVERIFY(!chosen.has_value());
+}
+
+QTEST_MAIN(TestPlatformUi)
+#include "tst_platform_ui.moc"

@@ -1,0 +1,360 @@
+#include "jobcommands.h"
+
+#include "error.h"
+#include "fixturedb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using platform::ErrorNumber::Overflow;
+using platform::ErrorNumber::TypeMismatch;
+
+namespace {
+
+using Grid = QList<QStringList>;
+
+// What the form shows after a run, and the error the run ended with (0: none).
+struct Outcome
+{
+    int error = 0;
+    Grid rows;
+    QString grandTotal;
+    QString totalHours;
+};
+
+Grid gridOf(const platform::ReportRows &lvReport)
+{
+    Grid rows;
+    for (int i = 0; i < lvReport.rowCount(); ++i)
+        rows.append(lvReport.row(i));
+    return rows;
+}
+
+// The outer query sets no order, so rows are compared in a fixed order.
+Grid sorted(Grid rows)
+{
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString description(const QString &rows)
+{
+    return vornelTable(rows);
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_databases = 0;
+
+    QString database(const QString &text)
+    {
+        return writeFixtureDatabase(m_dir, QStringLiteral("job%1.mdb").arg(++m_databases), text);
+    }
+
+    static Outcome run(const QString &databasePath, platform::MemoryInvoiceForm &window,
+                       jobdb::JobDatabaseReferences &refs)
+    {
+        Outcome outcome;
+        platform::InvoiceForm form = window.form();
+        try {
+            jobdb::runInvoiceReport(refs, databasePath, form);
+        } catch (const platform::Error &e) {
+            outcome.error = e.number();
+        }
+        outcome.rows = gridOf(window.lvReport);
+        outcome.grandTotal = window.lblTotal.text();
+        outcome.totalHours = window.lblTotalHours.text();
+        return outcome;
+    }
+
+    static Outcome run(const QString &databasePath, const QString &invoiceText)
+    {
+        platform::MemoryInvoiceForm window;
+        window.cboInvoices.setText(invoiceText);
+        jobdb::JobDatabaseReferences refs;
+        return run(databasePath, window, refs);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void report_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<Grid>("expectedRows");
+        QTest::addColumn<QString>("expectedGrandTotal");
+        QTest::addColumn<QString>("expectedTotalHours");
+
+        const QString worked = description(QStringLiteral("3\t7\tDesign\t2\t40\t\n"
+                                                          "4\t8\tDesign\t100\t1\t\n"
+                                                          "5\t7\tDesign\t1.5\t45\t\n"
+                                                          "6\t7\tTravel\t1\t0.5\t\n"));
+        const Grid workedRows = {{"Design", "3.5", "$40", "$140.00"}, {"Travel", "1", "$0.5", "$0.50"}};
+
+        QTest::addRow("worked example, en_US")
+            << "en_US" << worked << "7" << workedRows << "Grand Total: $140.50"
+            << "Total Hours: 4.5";
+        QTest::addRow("worked example, en_GB: pound sign replaced")
+            << "en_GB" << worked << "7" << workedRows << "Grand Total: $140.50"
+            << "Total Hours: 4.5";
+        QTest::addRow("invoice text with blanks around it")
+            << "en_US" << worked << " 7 " << workedRows << "Grand Total: $140.50"
+            << "Total Hours: 4.5";
+        QTest::addRow("de_DE: other currency symbol left alone, price cell still $")
+            << "de_DE"
+            << description(QStringLiteral("3\t7\tDesign\t2\t40\t\n"
+                                          "5\t7\tDesign\t1,5\t45\t\n"
+                                          "6\t7\tTravel\t1\t0,5\t\n"))
+            << "7"
+            << Grid{{"Design", "3,5", "$40", QStringLiteral("140,00\u00a0\u20ac")},
+                    {"Travel", "1", "$0,5", QStringLiteral("0,50\u00a0\u20ac")}}
+            << QStringLiteral("Grand Total: 140,50\u00a0\u20ac") << "Total Hours: 4,5";
+
+        QTest::addRow("service with apostrophes")
+            << "en_US"
+            << description(QStringLiteral("1\t2\tO'Brien's 'survey'\t1\t10\t\n"
+                                          "2\t2\tO'Brien's 'survey'\t2\t10\t\n"))
+            << "2" << Grid{{"O'Brien's 'survey'", "3", "$10", "$30.00"}} << "Grand Total: $30.00"
+            << "Total Hours: 3.0";
+
+        QTest::addRow("one service at two prices: the lowest ID's price for all hours")
+            << "en_US"
+            << description(QStringLiteral("10\t2\tAudit\t2\t50\t\n"
+                                          "4\t2\tAudit\t1\t30\t\n"
+                                          "12\t2\tAudit\t1\t70\t\n"))
+            << "2" << Grid{{"Audit", "4", "$30", "$120.00"}} << "Grand Total: $120.00"
+            << "Total Hours: 4.0";
+
+        QTest::addRow("rows with empty or Null fields belong to no line")
+            << "en_US"
+            << description(QStringLiteral("1\t2\t\t100\t100\t\n"
+                                          "2\t2\t\\N\t100\t100\t\n"
+                                          "3\t2\tWork\t\t100\t\n"
+                                          "4\t2\tWork\t\\N\t100\t\n"
+                                          "5\t2\tWork\t100\t\t\n"
+                                          "6\t2\tWork\t100\t\\N\t\n"
+                                          "7\t2\tWork\t2\t9\t\n"
+                                          "8\t2\tGhost\t\t5\t\n"
+                                          "9\t2\tGhost\t5\t\\N\t\n"))
+            << "2" << Grid{{"Work", "2", "$9", "$18.00"}} << "Grand Total: $18.00"
+            << "Total Hours: 2.0";
+
+        QTest::addRow("services differing only in letter case form one line")
+            << "en_US"
+            << description(QStringLiteral("3\t2\tDesign\t2\t50\t\n"
+                                          "2\t2\tdesign\t1\t40\t\n"
+                                          "4\t2\tDESIGN\t0.5\t60\t\n"))
+            << "2" << Grid{{"design", "3.5", "$40", "$140.00"}} << "Grand Total: $140.00"
+            << "Total Hours: 3.5";
+
+        QTest::addRow("grand total at full precision, not of the rounded lines")
+            << "en_US"
+            << description(QStringLiteral("1\t2\tA\t1\t0.125\t\n"
+                                          "2\t2\tB\t1\t0.125\t\n"))
+            << "2" << Grid{{"A", "1", "$0.125", "$0.13"}, {"B", "1", "$0.125", "$0.13"}}
+            << "Grand Total: $0.25"
+            << "Total Hours: 2.0";
+
+        QTest::addRow("price shown as stored")
+            << "en_US"
+            << description(QStringLiteral("1\t2\tA\t2\t25.5\t\n"
+                                          "2\t2\tB\t1\t025.50\t\n"))
+            << "2" << Grid{{"A", "2", "$25.5", "$51.00"}, {"B", "1", "$025.50", "$25.50"}}
+            << "Grand Total: $76.50"
+            << "Total Hours: 3.0";
+
+        QTest::addRow("hours in full in the cell, 2 figures in the label")
+            << "en_US"
+            << description(QStringLiteral("1\t2\tConsulting\t4\t10\t\n"
+                                          "2\t2\tConsulting\t3.25\t10\t\n"))
+            << "2" << Grid{{"Consulting", "7.25", "$10", "$72.50"}} << "Grand Total: $72.50"
+            << "Total Hours: 7.2";
+
+        QTest::addRow("hours summed as numbers, not texts")
+            << "en_US"
+            << description(QStringLiteral("1\t2\tA\t0.1\t1\t\n"
+                                          "2\t2\tA\t0.2\t1\t\n"))
+            << "2" << Grid{{"A", "0.3", "$1", "$0.30"}} << "Grand Total: $0.30"
+            << "Total Hours: 0.30";
+
+        QTest::addRow("negative amount, en_GB")
+            << "en_GB" << description(QStringLiteral("1\t2\tRefund\t2\t-5\t\n")) << "2"
+            << Grid{{"Refund", "2", "$-5", "($10.00)"}} << "Grand Total: ($10.00)"
+            << "Total Hours: 2.0";
+
+        QTest::addRow("zero hours") << "en_US" << description(QStringLiteral("1\t2\tIdle\t0\t10\t\n")) << "2"
+                                    << Grid{{"Idle", "0", "$10", "$0.00"}} << "Grand Total: $0.00"
+                                    << "Total Hours: 0.0";
+
+        QTest::addRow("no billable rows") << "en_US" << description(QStringLiteral("1\t2\tIdle\t\t10\t\n"))
+                                          << "2" << Grid{} << "Grand Total: $0.00"
+                                          << "Total Hours: 0.0";
+
+        QTest::addRow("invoice not in the table")
+            << "en_US" << worked << "99" << Grid{} << "Grand Total: $0.00"
+            << "Total Hours: 0.0";
+
+        QTest::addRow("numeric TimeSpent column added as stored")
+            << "en_US"
+            << QStringLiteral("@format V2000\n@table Vornel\n"
+                              "ID:AUTONUMBER:PK\tInvoiceID:LONG\tService1:TEXT(255)\tTimeSpent:DOUBLE\t"
+                              "Price:TEXT(50)\tPath:TEXT(255)\n"
+                              "1\t2\tA\t1.5\t10\t\n"
+                              "2\t2\tA\t2\t10\t\n")
+            << "2" << Grid{{"A", "3.5", "$10", "$35.00"}} << "Grand Total: $35.00"
+            << "Total Hours: 3.5";
+    }
+
+    void report()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, table);
+        QFETCH(QString, invoice);
+        QFETCH(Grid, expectedRows);
+        QFETCH(QString, expectedGrandTotal);
+        QFETCH(QString, expectedTotalHours);
+
+        QLocale::setDefault(QLocale(locale));
+        const Outcome outcome = run(database(table), invoice);
+        QCOMPARE(outcome.error, 0);
+        QCOMPARE(sorted(outcome.rows), sorted(expectedRows));
+        QCOMPARE(outcome.grandTotal, expectedGrandTotal);
+        QCOMPARE(outcome.totalHours, expectedTotalHours);
+    }
+
+    // A second run on the same form starts from an empty grid and zero totals,
+    // fills the customer block from the job file and leaves the references set.
+    void repeatedRunAndCustomerBlock()
+    {
+        const QString jobFile = m_dir.filePath(QStringLiteral("job7.vrn"));
+        {
+            QFile file(jobFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int line = 0; line < 130; ++line) {
+                const QByteArray text = line == 118   ? "Ada Client"
+                                        : line == 121 ? "LS1 1AA"
+                                        : line == 128 ? "0113 000"
+                                                      : "x";
+                file.write(text + "\r\n");
+            }
+        }
+        const QString path = database(description(QStringLiteral("3\t7\tDesign\t2\t40\t%1\n"
+                                                                 "5\t7\tDesign\t1.5\t45\t\n"
+                                                                 "6\t7\tTravel\t1\t0.5\tSave New File\n")
+                                                      .arg(jobFile)));
+        platform::MemoryInvoiceForm window;
+        window.cboInvoices.setText(QStringLiteral("7"));
+        jobdb::JobDatabaseReferences refs;
+
+        for (int pass = 0; pass < 2; ++pass) {
+            const Outcome outcome = run(path, window, refs);
+            QCOMPARE(outcome.error, 0);
+            QCOMPARE(outcome.rows.size(), 2);
+            QCOMPARE(outcome.grandTotal, QStringLiteral("Grand Total: $140.50"));
+            QCOMPARE(outcome.totalHours, QStringLiteral("Total Hours: 4.5"));
+        }
+        QCOMPARE(window.soldTo.line1.text(), QStringLiteral("Ada Client"));
+        QCOMPARE(window.soldTo.line3Right.text(), QStringLiteral("LS1 1AA"));
+        QCOMPARE(window.soldTo.phone.text(), QStringLiteral("0113 000"));
+        QCOMPARE(refs.jobWorkspace, &jobdb::DBEngine().Workspaces(0));
+        QVERIFY(refs.jobDatabase);
+        QVERIFY(refs.jobRecordset);
+        QVERIFY(refs.serviceRecordset);
+    }
+
+    // A failed run keeps what it did: the rows added before the failure, and
+    // the previous invoice's labels and customer block.
+    void failure_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<int>("expectedError");
+        QTest::addColumn<Grid>("expectedRows");
+
+        const QString good = QStringLiteral("1\t2\tAlpha\t1\t10\t\n"
+                                            "2\t2\tBravo\t2\t10\t\n");
+        const Grid goodRows = {{"Alpha", "1", "$10", "$10.00"}, {"Bravo", "2", "$10", "$20.00"}};
+
+        QTest::addRow("non-numeric price on the third service")
+            << description(good + QStringLiteral("3\t2\tCharlie\t1\tten\t\n")) << "2" << int(TypeMismatch)
+            << goodRows;
+        QTest::addRow("non-numeric hours on the third service")
+            << description(good + QStringLiteral("3\t2\tCharlie\ttwo\t10\t\n")) << "2" << int(TypeMismatch)
+            << goodRows;
+        QTest::addRow("hours overflow on the third service")
+            << description(good + QStringLiteral("3\t2\tCharlie\t1E308\t10\t\n"
+                                                 "4\t2\tCharlie\t1E308\t10\t\n"))
+            << "2" << int(Overflow) << goodRows;
+        QTest::addRow("hours beyond a double on the third service")
+            << description(good + QStringLiteral("3\t2\tCharlie\t1E400\t10\t\n")) << "2" << int(Overflow)
+            << goodRows;
+        QTest::addRow("line total overflow on the third service")
+            << description(good + QStringLiteral("3\t2\tCharlie\t1E10\t1E300\t\n")) << "2" << int(Overflow)
+            << goodRows;
+        QTest::addRow("non-numeric invoice text")
+            << description(good) << "abc" << int(TypeMismatch) << Grid{};
+        QTest::addRow("empty invoice text") << description(good) << "" << int(TypeMismatch) << Grid{};
+    }
+
+    void failure()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, invoice);
+        QFETCH(int, expectedError);
+        QFETCH(Grid, expectedRows);
+
+        platform::MemoryInvoiceForm window;
+        window.lvReport.addRow({"Old", "1", "$1", "$1.00"});
+        window.lblTotal.setText(QStringLiteral("Grand Total: $1.00"));
+        window.lblTotalHours.setText(QStringLiteral("Total Hours: 1.0"));
+        window.soldTo.line1.setText(QStringLiteral("Previous customer"));
+        window.cboInvoices.setText(invoice);
+        jobdb::JobDatabaseReferences refs;
+
+        const Outcome outcome = run(database(table), window, refs);
+        QCOMPARE(outcome.error, expectedError);
+        QCOMPARE(outcome.rows, expectedRows);
+        QCOMPARE(outcome.grandTotal, QStringLiteral("Grand Total: $1.00"));
+        QCOMPARE(outcome.totalHours, QStringLiteral("Total Hours: 1.0"));
+        QCOMPARE(window.soldTo.line1.text(), QStringLiteral("Previous customer"));
+    }
+
+    void databaseDeletedAfterListing()
+    {
+        const QString path = database(description(QStringLiteral("1\t2\tAlpha\t1\t10\t\n")));
+        platform::MemoryInvoiceForm window;
+        jobdb::JobDatabaseReferences refs;
+        platform::ComboControl &cboInvoices = window.cboInvoices;
+        jobdb::readInvoiceList(refs, path, cboInvoices);
+        QCOMPARE(cboInvoices.count(), 1);
+        cboInvoices.setText(cboInvoices.itemText(0));
+
+        QVERIFY(QFile::remove(path));
+        platform::InvoiceForm form = window.form();
+        try {
+            jobdb::runInvoiceReport(refs, path, form);
+            QFAIL("the report ran on a deleted database");
+        } catch (const platform::Error &e) {
+            QCOMPARE(e.number(), int(jobdb::DbError::FileNotFound));
+            QVERIFY2(e.description().contains(path), qPrintable(e.description()));
+        }
+        QCOMPARE(window.lvReport.rowCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReport)
+#include "tst_report.moc"
