@@ -20,6 +20,8 @@ constexpr int CannotOpen = 3051;           // no permission, a directory, locked
 constexpr int TooFewParameters = 3061;     // "Too few parameters. Expected 1."
 constexpr int TableNotFound = 3078;        // no table Vornel
 constexpr int ItemNotFound = 3265;         // "Item not found in this collection."
+constexpr int SyntaxError = 3075;          // a query SQLite cannot run for another reason
+constexpr int ObjectClosed = 3420;         // a database or recordset used after Close
 constexpr int UnrecognizedDatabase = 3343; // not a database, or the reader failed on it
 } // namespace DbError
 
@@ -48,9 +50,12 @@ public:
     void Close();
 
 private:
+    void checkOpen() const;
+
     QStringList m_columns;
     std::vector<QVariantList> m_rows;
     std::size_t m_position = 0;
+    bool m_closed = false;
 };
 
 class Database
@@ -73,6 +78,10 @@ class Workspace
 public:
     // Checks the file anew every time; reads it again only when it changed.
     std::shared_ptr<Database> OpenDatabase(const QString &path);
+
+private:
+    // The table of the last file read, served again while the file stays the same.
+    std::shared_ptr<LoadedTable> m_lastLoaded;
 };
 
 class Engine

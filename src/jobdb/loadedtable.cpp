@@ -150,6 +150,7 @@ LoadedTable::~LoadedTable()
 
 void LoadedTable::beginLoading(const QString &tableName, const std::vector<ColumnInfo> &columns)
 {
+    m_tableName = tableName;
     QString create = QStringLiteral("CREATE TABLE ") + quotedName(tableName) + u'(';
     QString insert = QStringLiteral("INSERT INTO ") + quotedName(tableName) + QStringLiteral(" VALUES(");
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -190,10 +191,11 @@ void LoadedTable::finishLoading()
     execute(m_connection, "COMMIT");
     for (const QString &column : std::as_const(m_columnNames)) {
         if (column.compare(QLatin1String("InvoiceID"), Qt::CaseInsensitive) == 0) {
-            execute(m_connection, ("CREATE INDEX InvoiceIndex ON Vornel(" + quotedName(column) + ")").toUtf8());
+            const QString index = QStringLiteral("CREATE INDEX InvoiceIndex ON ") + quotedName(m_tableName) + u'(' +
+                                  quotedName(column) + u')';
+            execute(m_connection, index.toUtf8().constData());
         }
     }
-    execute(m_connection, "ANALYZE");
 }
 
 sqlite3_stmt *LoadedTable::prepare(const QString &sql, const QByteArray &text)
@@ -203,7 +205,7 @@ sqlite3_stmt *LoadedTable::prepare(const QString &sql, const QByteArray &text)
         return statement;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection));
     if (message.startsWith(QLatin1String("no such column")))
-        throw errors::tooFewParameters(jetsql::unknownNameCount(sql, m_columnNames, QStringLiteral("Vornel")));
+        throw errors::tooFewParameters(jetsql::unknownNameCount(sql, m_columnNames, m_tableName));
     if (message.startsWith(QLatin1String("no such table: ")))
         throw errors::tableNotFound(message.mid(15));
     throw errors::syntaxError(sql, message);

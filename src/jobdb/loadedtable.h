@@ -50,6 +50,7 @@ private:
     sqlite3 *m_connection = nullptr;
     sqlite3_stmt *m_insert = nullptr;
     FileIdentity m_identity;
+    QString m_tableName;
     QStringList m_columnNames;
 };
 

@@ -38,7 +38,8 @@ enum class ColumnKind : std::uint8_t {
 enum class FailureKind : std::uint8_t {
     NotDatabase = 1,   // libmdb could not open it or read its catalog
     TableNotFound = 2, // no table of the asked name
-    Damaged = 3        // the table's pages are damaged or missing
+    Damaged = 3,       // the table's pages are damaged or missing
+    CatalogDamaged = 4 // the list of tables is cut short
 };
 
 // How many rows the helper puts in one Rows frame at most, so that the program

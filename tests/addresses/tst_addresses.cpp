@@ -95,8 +95,8 @@ void tst_Addresses::initTestCase()
     writeBytes(job("cp1252.job"), jobLines(129, {{119, "J\xfcrgen M\xf6ller"}, {122, "\x80 5"}}));
     writeBytes(job("a.job"), jobLines(129, {{119, "from a.job"}}));
     writeBytes(job("B.job"), jobLines(129, {{119, "from B.job"}}));
+    writeBytes(job("32767.job"), jobLines(32767));
     writeBytes(job("32768.job"), jobLines(32768));
-    writeBytes(job("32769.job"), jobLines(32769));
     QVERIFY(jobs.mkdir(QStringLiteral("folder.job")));
 
     // Each invoice names its job file; the rows' other fields do not matter to the path query.
@@ -122,7 +122,7 @@ void tst_Addresses::initTestCase()
                        "19\t18\tWork\t1\t10\t%15\n")
             .arg(job("118.job"), job("119.job"), job("122.job"), job("129.job"), job("140.job"),
                  job("spaces.job"), job("folder.job"), job("missing.job"), job("B.job"), job("a.job"),
-                 job("32768.job"), job("32769.job"), job("129.job"))
+                 job("32767.job"), job("32768.job"), job("129.job"))
             .arg(job("lf.job"), job("cp1252.job"));
     m_databasePath = writeFixtureDatabase(m_jobsDir, QStringLiteral("jobs.mdb"), vornelTable(rows));
 }
@@ -250,8 +250,8 @@ void tst_Addresses::customerBlock_data()
         << 0;
     QTest::addRow("row that bills nothing") << QStringLiteral("16") << all << 0;
     QTest::addRow("blanks around the number") << QStringLiteral(" 129 ") << all << 0;
-    QTest::addRow("32768 lines") << QStringLiteral("14") << all << 0;
-    QTest::addRow("32769 lines overflow")
+    QTest::addRow("32767 lines") << QStringLiteral("14") << all << 0;
+    QTest::addRow("32768 lines overflow")
         << QStringLiteral("15") << all << int(platform::ErrorNumber::Overflow);
 }
 

@@ -13,7 +13,7 @@ namespace libmdbtables {
 
 namespace {
 
-constexpr int RowOffsetMask = 0x1fff; // private in libmdb
+constexpr int RowOffsetMask = 0x1fff;     // private in libmdb
 constexpr std::size_t BindSize = 1 << 20; // above the longest memo the test writes
 
 std::string typeName(const MdbColumn &column)
@@ -38,7 +38,8 @@ std::string typeName(const MdbColumn &column)
 
 Table readTable(MdbHandle *mdb, MdbCatalogEntry *entry)
 {
-    std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> table(mdb_read_table(entry), mdb_free_tabledef);
+    std::unique_ptr<MdbTableDef, decltype(&mdb_free_tabledef)> table(mdb_read_table(entry),
+                                                                     mdb_free_tabledef);
     if (!table || !mdb_read_columns(table.get()))
         throw std::runtime_error(std::string("libmdb cannot read table ") + entry->object_name);
     Table result;
@@ -51,7 +52,8 @@ Table readTable(MdbHandle *mdb, MdbCatalogEntry *entry)
     std::vector<int> lengths(columnCount, 0);
     for (unsigned i = 0; i < columnCount; ++i) {
         const auto *column = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i));
-        result.columns.push_back({column->name, typeName(*column), column->is_long_auto != 0, column->col_size});
+        result.columns.push_back(
+            {column->name, typeName(*column), column->is_long_auto != 0, column->col_size});
         mdb_bind_column(table.get(), static_cast<int>(i + 1), values[i].data(), &lengths[i]);
     }
     std::vector<MdbField> fields(columnCount);

@@ -18,19 +18,19 @@
 namespace {
 
 constexpr std::array<const char *, 40> ServiceNames = {
-    "Site survey",       "Wiring",           "Consulting",       "Repairs",          "Training",
-    "Travel",            "Setup",            "Installation",     "Maintenance",      "Inspection",
-    "Cabling",           "Network setup",    "Server migration", "Backup check",     "Data recovery",
-    "Printer service",   "Firewall review",  "Software update",  "Hardware upgrade", "Lighting",
-    "Socket fitting",    "Fuse board",       "Emergency call",   "Testing",          "Certification",
-    "Design",            "Planning",         "Project meeting",  "Documentation",    "Site cleanup",
-    "Alarm service",     "CCTV setup",       "Door entry",       "Heating controls", "Solar check",
-    "Battery swap",      "Phone system",     "Wi-Fi survey",     "Remote support",   "Quote visit"};
+    "Site survey",     "Wiring",          "Consulting",       "Repairs",          "Training",
+    "Travel",          "Setup",           "Installation",     "Maintenance",      "Inspection",
+    "Cabling",         "Network setup",   "Server migration", "Backup check",     "Data recovery",
+    "Printer service", "Firewall review", "Software update",  "Hardware upgrade", "Lighting",
+    "Socket fitting",  "Fuse board",      "Emergency call",   "Testing",          "Certification",
+    "Design",          "Planning",        "Project meeting",  "Documentation",    "Site cleanup",
+    "Alarm service",   "CCTV setup",      "Door entry",       "Heating controls", "Solar check",
+    "Battery swap",    "Phone system",    "Wi-Fi survey",     "Remote support",   "Quote visit"};
 
 constexpr std::array<const char *, 16> CustomerNames = {
-    "Harbour Cafe",    "Atlas Joinery", "Old Mill Pub",   "Lime Street Gym", "Crown Books",  "Café Nørd",
-    "Riverside Hotel", "Bluebell Farm", "Northgate Dental", "Kiln Pottery",   "Maple Nursery", "Quay Garage",
-    "Orchard School",  "Beacon Print",  "Foundry Studio", "Willow Vets"};
+    "Harbour Cafe",    "Atlas Joinery", "Old Mill Pub",     "Lime Street Gym", "Crown Books",   "Café Nørd",
+    "Riverside Hotel", "Bluebell Farm", "Northgate Dental", "Kiln Pottery",    "Maple Nursery", "Quay Garage",
+    "Orchard School",  "Beacon Print",  "Foundry Studio",   "Willow Vets"};
 
 class Draw
 {
@@ -83,13 +83,15 @@ jetwriter::Description benchDescription(std::size_t rowCount)
     {
         std::vector<std::uint32_t> services;
         std::uint32_t customer = 0;
+        std::size_t rowsWritten = 0;
     };
     std::vector<Invoice> invoices(invoiceCount);
     for (Invoice &invoice : invoices) {
         const std::uint32_t serviceCount = 3 + draw.below(10);
         while (invoice.services.size() < serviceCount) {
             const std::uint32_t service = draw.below(ServiceNames.size());
-            if (std::find(invoice.services.begin(), invoice.services.end(), service) == invoice.services.end())
+            if (std::find(invoice.services.begin(), invoice.services.end(), service) ==
+                invoice.services.end())
                 invoice.services.push_back(service);
         }
         invoice.customer = draw.below(CustomerNames.size());
@@ -98,18 +100,24 @@ jetwriter::Description benchDescription(std::size_t rowCount)
     jetwriter::Table table;
     table.name = "Vornel";
     using jetwriter::ColumnType;
-    table.columns = {{"ID", ColumnType::AutoNumber, 0},       {"InvoiceID", ColumnType::Long, 0},
-                     {"Service1", ColumnType::Text, 255},     {"TimeSpent", ColumnType::Text, 50},
-                     {"Price", ColumnType::Text, 50},         {"Path", ColumnType::Text, 255},
-                     {"Customer", ColumnType::Text, 100},     {"WorkDate", ColumnType::DateTime, 0}};
+    table.columns = {{"ID", ColumnType::AutoNumber, 0},   {"InvoiceID", ColumnType::Long, 0},
+                     {"Service1", ColumnType::Text, 255}, {"TimeSpent", ColumnType::Text, 50},
+                     {"Price", ColumnType::Text, 50},     {"Path", ColumnType::Text, 255},
+                     {"Customer", ColumnType::Text, 100}, {"WorkDate", ColumnType::DateTime, 0}};
     table.rows.reserve(rowCount);
     // Invoices take turns, so the rows of one invoice lie all over the table
     // as they do when work on several jobs goes on at once.
     for (std::size_t i = 0; i < rowCount; ++i) {
         const std::uint32_t invoiceIndex = static_cast<std::uint32_t>((i * 7919) % invoiceCount);
-        const Invoice &invoice = invoices[invoiceIndex];
+        Invoice &invoice = invoices[invoiceIndex];
         const int invoiceNumber = firstInvoice + static_cast<int>(invoiceIndex);
-        const std::uint32_t service = invoice.services[draw.below(invoice.services.size())];
+        // Each service of the invoice comes once before any comes again at random.
+        const std::size_t serviceCount = invoice.services.size();
+        const std::uint32_t service =
+            invoice.services[invoice.rowsWritten < serviceCount
+                                 ? invoice.rowsWritten
+                                 : draw.below(static_cast<std::uint32_t>(serviceCount))];
+        ++invoice.rowsWritten;
         const std::size_t round = i / invoiceCount;
         std::vector<jetwriter::Cell> row;
         row.reserve(table.columns.size());
@@ -120,8 +128,8 @@ jetwriter::Description benchDescription(std::size_t rowCount)
         row.emplace_back(std::to_string(35 + draw.below(86)));
         row.emplace_back("/tmp/vornel-bench/jobs/job-" + std::to_string(invoiceNumber) + ".txt");
         row.emplace_back(CustomerNames[invoice.customer]);
-        row.emplace_back(dateText(static_cast<int>(invoiceIndex / 4 + round % 30), 8 + static_cast<int>(round % 9),
-                                  static_cast<int>(draw.below(4)) * 15));
+        row.emplace_back(dateText(static_cast<int>(invoiceIndex / 4 + round % 30),
+                                  8 + static_cast<int>(round % 9), static_cast<int>(draw.below(4)) * 15));
         table.rows.push_back(std::move(row));
     }
     jetwriter::Description description;
@@ -141,7 +149,8 @@ int main(int argc, char **argv)
     if (argc == 3) {
         const std::string_view text = argv[2];
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rowCount);
-        if (error != std::errc() || end != text.data() + text.size() || rowCount == 0 || rowCount > 10000000) {
+        if (error != std::errc() || end != text.data() + text.size() || rowCount == 0 ||
+            rowCount > 10000000) {
             std::cerr << "vornel-benchdb: ROWS must be a whole number from 1 to 10000000\n";
             return 2;
         }

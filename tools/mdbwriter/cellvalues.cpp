@@ -83,7 +83,8 @@ std::int64_t toCurrency(std::string_view text)
         rest.remove_prefix(1);
     const auto point = rest.find('.');
     const std::string_view whole = rest.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
     if (!allDigits(whole) || (point != std::string_view::npos && !allDigits(fraction)))
         fail("not a currency amount", text);
     if (fraction.size() > 4)

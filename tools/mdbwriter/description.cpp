@@ -16,7 +16,8 @@ std::vector<std::string_view> splitTabs(std::string_view line)
     std::size_t start = 0;
     while (true) {
         const auto tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos)
             return fields;
         start = tab + 1;
@@ -44,7 +45,8 @@ Column parseColumn(std::string_view field)
         // Primary keys are accepted so descriptions can say what Access would
         // hold, but no index is written for them.
         if (upper(rest.substr(nextColon + 1)) != "PK")
-            throw std::runtime_error("unknown column option \"" + std::string(rest.substr(nextColon + 1)) + "\"");
+            throw std::runtime_error("unknown column option \"" + std::string(rest.substr(nextColon + 1)) +
+                                     "\"");
         rest = rest.substr(0, nextColon);
     }
     const std::string type = upper(rest);
@@ -67,8 +69,8 @@ Column parseColumn(std::string_view field)
         column.type = ColumnType::Text;
         const std::string_view digits = std::string_view(type).substr(5, type.size() - 6);
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), column.size);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || column.size < 1 ||
-            column.size > 255)
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+            column.size < 1 || column.size > 255)
             throw std::runtime_error("TEXT size must be 1 to 255, got \"" + std::string(rest) + "\"");
     } else {
         throw std::runtime_error("unknown column type \"" + std::string(rest) + "\"");
@@ -161,6 +163,7 @@ Description parseDescription(const std::string &text)
         ++lineNumber;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
+        // Blank lines are skipped, so a one-column table cannot hold a row with an empty text.
         if (line.empty() || line.front() == '#')
             continue;
         try {
@@ -198,9 +201,9 @@ Description parseDescription(const std::string &text)
                 Table &table = description.tables.back();
                 const auto fields = splitTabs(line);
                 if (fields.size() != table.columns.size())
-                    throw std::runtime_error("the row has " + std::to_string(fields.size()) + " fields, table \"" +
-                                             table.name + "\" has " + std::to_string(table.columns.size()) +
-                                             " columns");
+                    throw std::runtime_error("the row has " + std::to_string(fields.size()) +
+                                             " fields, table \"" + table.name + "\" has " +
+                                             std::to_string(table.columns.size()) + " columns");
                 std::vector<Cell> row;
                 row.reserve(fields.size());
                 for (std::size_t i = 0; i < fields.size(); ++i) {

@@ -14,12 +14,14 @@
 // database-wide page map on page 1 and the free-space maps (written empty).
 //
 // Storage choices and limits:
-// - Text values of characters U+0001 to U+00FF use Jet's Unicode compression,
-//   other texts and all memos are UTF-16 LE. A Text or Memo value may not start
-//   with U+FEFF: readers would take it for the compression mark.
-// - A row must fit on one page (4080 bytes). Memos up to 1 KiB stay in the row
-//   unless the row would not fit; longer ones go to one LVAL row (up to 4080
-//   bytes) or a chain of LVAL pages; a memo may hold up to 16 MiB - 1 bytes.
+// - Text values of three or more characters, all within U+0001 to U+00FF,
+//   use Jet's Unicode compression; other texts and all memos are UTF-16 LE.
+//   A Text or Memo value may not start with U+FEFF: readers would take it for
+//   the compression mark.
+// - A row must fit on one page (4080 bytes). Memos up to 1 KiB (512 UTF-16
+//   units) stay in the row unless the row would not fit; longer ones go to one
+//   LVAL row (up to 4080 bytes) or a chain of LVAL pages; a memo may hold up to
+//   16 MiB - 1 bytes.
 // - An empty or Null AUTONUMBER cell takes the next number (one above the
 //   highest so far); the definition keeps the next number after the last row.
 // - At most 255 columns and 255 rows per page; files up to 15 * 32736 pages.
@@ -117,9 +119,8 @@ void appendText(std::vector<std::uint8_t> &out, const std::u16string &text, bool
     if (!text.empty() && text.front() == 0xFEFF)
         throw std::runtime_error("a text may not start with U+FEFF");
     const bool compressible =
-        mayCompress && text.size() > 2 && std::all_of(text.begin(), text.end(), [](char16_t c) {
-            return c >= 0x01 && c <= 0xFF;
-        });
+        mayCompress && text.size() > 2 &&
+        std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x01 && c <= 0xFF; });
     if (!compressible) {
         appendUtf16(out, text);
         return;
@@ -437,7 +438,8 @@ private:
         switch (field.kind) {
         case Kind::Integer: {
             const std::int32_t value = cellvalues::toLong(*cell);
-            if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+            if (value < std::numeric_limits<std::int16_t>::min() ||
+                value > std::numeric_limits<std::int16_t>::max())
                 throw std::runtime_error("out of range of a 16-bit integer: " + *cell);
             put16(at, static_cast<std::uint16_t>(value));
             break;
@@ -469,7 +471,8 @@ private:
         case Kind::Text: {
             const std::u16string units = cellvalues::toUtf16(*cell);
             if (units.size() > static_cast<std::size_t>(field.textSize))
-                throw std::runtime_error("text longer than " + std::to_string(field.textSize) + " characters");
+                throw std::runtime_error("text longer than " + std::to_string(field.textSize) +
+                                         " characters");
             appendText(data, units, true);
             break;
         }
@@ -546,8 +549,9 @@ WrittenRows writeRows(PageFile &file, const Shape &shape, const std::vector<std:
 }
 
 // The bytes of a table definition, before it is cut into pages.
-std::vector<std::uint8_t> tableDefinition(const Shape &shape, std::size_t rowCount, std::int64_t nextAutoNumber,
-                                          bool systemTable, std::uint32_t usageMap, std::uint32_t freeMap)
+std::vector<std::uint8_t> tableDefinition(const Shape &shape, std::size_t rowCount,
+                                          std::int64_t nextAutoNumber, bool systemTable,
+                                          std::uint32_t usageMap, std::uint32_t freeMap)
 {
     std::vector<std::uint8_t> def(ColumnsStart + ColumnEntrySize * shape.fields.size(), 0);
     def[0] = 0x02;
@@ -598,7 +602,8 @@ std::size_t definitionPageCount(std::size_t definitionSize)
 
 // A definition longer than a page continues on pages that repeat its first
 // eight header bytes; each page points to the next.
-void writeDefinition(PageFile &file, const std::vector<std::uint8_t> &def, const std::vector<std::uint32_t> &pages)
+void writeDefinition(PageFile &file, const std::vector<std::uint8_t> &def,
+                     const std::vector<std::uint32_t> &pages)
 {
     std::size_t position = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -763,7 +768,8 @@ void writeDatabase(const Description &description, const std::string &path)
 
     for (std::size_t i = 0; i < tables.size(); ++i) {
         try {
-            tables[i].written = writeRows(file, tables[i].shape, *tables[i].rows, tables[i].definitionPages.front());
+            tables[i].written =
+                writeRows(file, tables[i].shape, *tables[i].rows, tables[i].definitionPages.front());
         } catch (const std::runtime_error &error) {
             throw std::runtime_error("table " + description.tables[i].name + ": " + error.what());
         }
@@ -774,8 +780,8 @@ void writeDatabase(const Description &description, const std::string &path)
     std::vector<std::vector<Cell>> catalogRows;
     catalogRows.push_back({std::to_string(CatalogPage), "MSysObjects", "1", "-2147483646", std::nullopt});
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        catalogRows.push_back({std::to_string(tables[i].definitionPages.front()), description.tables[i].name, "1",
-                               "0", std::nullopt});
+        catalogRows.push_back({std::to_string(tables[i].definitionPages.front()), description.tables[i].name,
+                               "1", "0", std::nullopt});
     }
     catalog.rows = &catalogRows;
     catalog.written = writeRows(file, catalog.shape, catalogRows, CatalogPage);
@@ -793,7 +799,8 @@ void writeDatabase(const Description &description, const std::string &path)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         throw std::runtime_error("cannot create " + path);
-    out.write(reinterpret_cast<const char *>(file.data().data()), static_cast<std::streamsize>(file.data().size()));
+    out.write(reinterpret_cast<const char *>(file.data().data()),
+              static_cast<std::streamsize>(file.data().size()));
     out.close();
     if (!out)
         throw std::runtime_error("cannot write " + path);

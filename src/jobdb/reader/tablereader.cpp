@@ -9,6 +9,7 @@
 #include <mdbtools.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -25,6 +26,7 @@ using jobdb::protocol::ValueTag;
 
 constexpr int RowOffsetMask = 0x1fff; // libmdb keeps its own copy private
 constexpr std::size_t LongValueHeaderSize = MDB_MEMO_OVERHEAD;
+constexpr unsigned long CatalogTablePage = 2; // MSysObjects' definition, in every format
 
 // Thrown inside the row loop when a value cannot be read whole.
 struct DamagedRow
@@ -375,13 +377,43 @@ MdbCatalogEntry *findTable(MdbHandle *mdb, const char *tableName)
     return nullptr;
 }
 
+// libmdb reads the catalog without checking that all of its rows were there,
+// and a catalog cut short would make the table look missing rather than damaged.
+bool catalogWhole(MdbHandle *mdb)
+{
+    MdbCatalogEntry catalog;
+    std::memset(&catalog, 0, sizeof catalog);
+    catalog.mdb = mdb;
+    catalog.object_type = MDB_TABLE;
+    catalog.table_pg = CatalogTablePage;
+    std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
+    MdbTableDef *table = mdb_read_table(&catalog);
+    if (!table || !mdb_read_columns(table))
+        return false;
+    mdb_rewind_table(table);
+    unsigned rows = 0;
+    while (mdb_fetch_row(table)) {
+        if (++rows > table->num_rows)
+            return false;
+    }
+    return rows == table->num_rows;
+}
+
 } // namespace
 
 void streamTable(const char *path, const char *tableName, FrameWriter &out)
 {
     out.writeMagic();
     MdbHandle *mdb = mdb_open(path, MDB_NOFLAGS);
-    if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE)) {
+    if (!mdb) {
+        writeFailure(out, FailureKind::NotDatabase, 0, 0);
+        return;
+    }
+    if (!catalogWhole(mdb)) {
+        writeFailure(out, FailureKind::CatalogDamaged, 0, 0);
+        return;
+    }
+    if (!mdb_read_catalog(mdb, MDB_TABLE)) {
         writeFailure(out, FailureKind::NotDatabase, 0, 0);
         return;
     }

@@ -1,0 +1,151 @@
+#include "dao.h"
+
+#include "databasefile.h"
+#include "dberrors.h"
+#include "error.h"
+#include "loadedtable.h"
+#include "numbertext.h"
+#include "readerprocess.h"
+#include "streamloader.h"
+
+namespace jobdb {
+
+namespace {
+
+const QString JobTable = QStringLiteral("Vornel");
+
+std::shared_ptr<LoadedTable> loadTable(const DatabaseFile &file)
+{
+    auto table = std::make_shared<LoadedTable>(file.identity());
+    StreamLoader loader(*table, JobTable, maxFrameBytes(std::uint64_t(file.identity().size)));
+    runReader(file, JobTable, loader);
+    if (const auto &failure = loader.failure()) {
+        switch (failure->kind) {
+        case protocol::FailureKind::NotDatabase:
+            throw errors::unrecognizedDatabase(file.path(), QStringLiteral("its list of tables cannot be read"));
+        case protocol::FailureKind::CatalogDamaged:
+            throw errors::damagedDatabase(file.path(), QStringLiteral("its list of tables is incomplete"));
+        case protocol::FailureKind::TableNotFound:
+            throw errors::tableNotFound(JobTable);
+        case protocol::FailureKind::Damaged:
+            if (failure->storedRows > 0 || failure->rowsRead > 0)
+                throw errors::damagedDatabase(file.path(),
+                                              QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
+                                                  .arg(failure->rowsRead)
+                                                  .arg(JobTable)
+                                                  .arg(failure->storedRows));
+            throw errors::damagedDatabase(file.path(),
+                                          QStringLiteral("the definition of table '%1' cannot be read").arg(JobTable));
+        }
+    }
+    table->finishLoading();
+    return table;
+}
+
+} // namespace
+
+QString textOf(const QVariant &value)
+{
+    if (value.isNull())
+        throw platform::runtimeError(platform::ErrorNumber::InvalidUseOfNull);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return platform::numberText(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
+    }
+}
+
+Recordset::Recordset(QStringList columns, std::vector<QVariantList> rows)
+    : m_columns(std::move(columns)), m_rows(std::move(rows))
+{
+}
+
+void Recordset::checkOpen() const
+{
+    if (m_closed)
+        throw errors::objectClosed();
+}
+
+bool Recordset::Eof() const
+{
+    checkOpen();
+    return m_position >= m_rows.size();
+}
+
+void Recordset::MoveNext()
+{
+    if (Eof())
+        throw errors::noCurrentRecord();
+    ++m_position;
+}
+
+void Recordset::MoveLast(int)
+{
+    checkOpen();
+    if (m_rows.empty())
+        throw errors::noCurrentRecord();
+    m_position = m_rows.size() - 1;
+}
+
+Field Recordset::Fields(const QString &name) const
+{
+    checkOpen();
+    for (qsizetype column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (m_position >= m_rows.size())
+            throw errors::noCurrentRecord();
+        return Field{m_rows[m_position].at(column)};
+    }
+    throw errors::itemNotFound();
+}
+
+void Recordset::Close()
+{
+    m_closed = true;
+    m_rows.clear();
+}
+
+Database::Database(std::shared_ptr<LoadedTable> table) : m_table(std::move(table)) {}
+
+std::shared_ptr<Recordset> Database::OpenRecordset(const QString &sql, int, int, const QVariantList &parameters)
+{
+    if (!m_table)
+        throw errors::objectClosed();
+    return m_table->query(sql, parameters);
+}
+
+void Database::Close()
+{
+    m_table.reset();
+}
+
+std::shared_ptr<Database> Workspace::OpenDatabase(const QString &path)
+{
+    const DatabaseFile file(path);
+    if (m_lastLoaded && m_lastLoaded->identity() == file.identity())
+        return std::make_shared<Database>(m_lastLoaded);
+    // Let the old rows go before the new ones arrive.
+    m_lastLoaded.reset();
+    m_lastLoaded = loadTable(file);
+    return std::make_shared<Database>(m_lastLoaded);
+}
+
+Workspace &Engine::Workspaces(qint16 index)
+{
+    if (index != 0)
+        throw errors::itemNotFound();
+    return m_defaultWorkspace;
+}
+
+Engine &DBEngine()
+{
+    static Engine engine;
+    return engine;
+}
+
+} // namespace jobdb

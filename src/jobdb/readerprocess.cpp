@@ -1,0 +1,248 @@
+#include "readerprocess.h"
+
+#include "databasefile.h"
+#include "dberrors.h"
+#include "streamloader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace jobdb {
+
+namespace {
+
+constexpr std::uint64_t MiB = 1024 * 1024;
+
+QString defaultProgram()
+{
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return QDir(folder).filePath(QStringLiteral("vornel-mdb-reader"));
+}
+
+std::uint64_t memoryLimit(std::uint64_t fileSize)
+{
+    const ReaderSettings &settings = readerSettings();
+    // Room for the largest memo the file could hold, decoded and framed.
+    return settings.memoryLimitBytes ? settings.memoryLimitBytes : 512 * MiB + 6 * fileSize;
+}
+
+int timeLimitSeconds(std::uint64_t fileSize)
+{
+    const ReaderSettings &settings = readerSettings();
+    // libmdb reads well over 20 MiB a second; this allows for a slow disk.
+    return settings.timeLimitSeconds ? settings.timeLimitSeconds : int(30 + fileSize / MiB);
+}
+
+// The helper's pid until it has been waited for: killed and reaped on every
+// way out, so that neither a hung helper nor a zombie outlives the load.
+class Child
+{
+public:
+    explicit Child(pid_t pid) : m_pid(pid) {}
+    ~Child()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            waitFor();
+        }
+    }
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+
+    int waitFor()
+    {
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+        return status;
+    }
+
+    // Waits up to `milliseconds` for the helper to end on its own.
+    bool exited(int milliseconds, int &status)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+            if (done == m_pid) {
+                m_pid = -1;
+                return true;
+            }
+            if (done < 0 && errno != EINTR) {
+                m_pid = -1;
+                status = 0;
+                return true;
+            }
+            if (timer.elapsed() >= milliseconds)
+                return false;
+            ::usleep(1000);
+        }
+    }
+
+    void kill()
+    {
+        ::kill(m_pid, SIGKILL);
+    }
+
+private:
+    pid_t m_pid;
+};
+
+struct Pipe
+{
+    int read = -1;
+    int write = -1;
+    ~Pipe()
+    {
+        if (read >= 0)
+            ::close(read);
+        if (write >= 0)
+            ::close(write);
+    }
+};
+
+pid_t startReader(const QByteArray &program, const QByteArray &table, int fileDescriptor, int streamWrite,
+                  std::uint64_t memoryBytes, int seconds)
+{
+    // Everything the child needs is made before fork: between fork and exec
+    // only async-signal-safe calls are allowed.
+    const QByteArray fileArgument = QByteArrayLiteral("/proc/self/fd/0");
+    std::vector<char *> argv = {const_cast<char *>(program.constData()),
+                                const_cast<char *>(fileArgument.constData()),
+                                const_cast<char *>(table.constData()), nullptr};
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (devNull < 0)
+        return -1;
+    rlimit memory{memoryBytes, memoryBytes};
+    rlimit cpu{rlim_t(seconds), rlim_t(seconds) + 1};
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::dup2(fileDescriptor, STDIN_FILENO) < 0 || ::dup2(streamWrite, STDOUT_FILENO) < 0 ||
+            ::dup2(devNull, STDERR_FILENO) < 0)
+            ::_exit(127);
+        // The file was opened non-blocking for the checks; libmdb reads it plainly.
+        const int flags = ::fcntl(STDIN_FILENO, F_GETFL);
+        ::fcntl(STDIN_FILENO, F_SETFL, flags & ~O_NONBLOCK);
+        ::setrlimit(RLIMIT_AS, &memory);
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(devNull);
+    return pid;
+}
+
+QString endReason(int status)
+{
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        if (signal == SIGXCPU || signal == SIGKILL)
+            return QStringLiteral("reading it took longer than allowed");
+        return QStringLiteral("the reader stopped on signal %1 (damaged file or out of memory)").arg(signal);
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+        return QStringLiteral("the reader program could not be started");
+    return QStringLiteral("the reader ended with code %1").arg(WEXITSTATUS(status));
+}
+
+} // namespace
+
+ReaderSettings &readerSettings()
+{
+    static ReaderSettings settings;
+    return settings;
+}
+
+std::uint64_t maxFrameBytes(std::uint64_t fileSize)
+{
+    // A frame holds at most one row beyond its target size, and a row's texts
+    // at most three UTF-8 bytes per byte of the file.
+    return 4 * fileSize + MiB;
+}
+
+void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader &loader)
+{
+    const ReaderSettings &settings = readerSettings();
+    const QString program = settings.program.isEmpty() ? defaultProgram() : settings.program;
+    const auto fileSize = static_cast<std::uint64_t>(file.identity().size);
+    const int seconds = timeLimitSeconds(fileSize);
+
+    Pipe stream;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw errors::unrecognizedDatabase(file.path(), QStringLiteral("no pipe for the reader"));
+    stream.read = ends[0];
+    stream.write = ends[1];
+    // A larger pipe lets the reader run ahead while rows are loaded here.
+    ::fcntl(stream.read, F_SETPIPE_SZ, int(MiB));
+
+    const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), file.descriptor(), stream.write,
+                                  memoryLimit(fileSize), seconds);
+    if (pid < 0)
+        throw errors::unrecognizedDatabase(file.path(), QStringLiteral("the reader could not be started"));
+    Child child(pid);
+    ::close(stream.write);
+    stream.write = -1;
+
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 deadlineMs = qint64(seconds) * 1000;
+    std::vector<char> buffer(256 * 1024);
+    try {
+        for (;;) {
+            const qint64 left = deadlineMs - clock.elapsed();
+            if (left <= 0)
+                throw StreamError{QStringLiteral("reading it took longer than allowed")};
+            pollfd watched{stream.read, POLLIN, 0};
+            const int ready = ::poll(&watched, 1, int(std::min<qint64>(left, settings.stallTimeoutMs)));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready == 0)
+                throw StreamError{QStringLiteral("the reader stopped answering")};
+            const ssize_t got = ::read(stream.read, buffer.data(), buffer.size());
+            if (got < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            if (got <= 0)
+                break;
+            loader.consume(buffer.data(), std::size_t(got));
+        }
+    } catch (const StreamError &error) {
+        child.kill();
+        child.waitFor();
+        throw errors::unrecognizedDatabase(file.path(), error.reason);
+    } catch (...) {
+        child.kill();
+        child.waitFor();
+        throw;
+    }
+
+    int status = 0;
+    if (!child.exited(settings.stallTimeoutMs, status)) {
+        child.kill();
+        child.waitFor();
+        throw errors::unrecognizedDatabase(file.path(), QStringLiteral("the reader did not end"));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw errors::unrecognizedDatabase(file.path(), endReason(status));
+    try {
+        loader.finish();
+    } catch (const StreamError &error) {
+        throw errors::unrecognizedDatabase(file.path(), error.reason);
+    }
+}
+
+} // namespace jobdb

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace jobdb {
+
+class DatabaseFile;
+class StreamLoader;
+
+// How the reader helper is run. The defaults suit the program; the tests point
+// `program` at a reader with a fault switch and shorten the waits.
+struct ReaderSettings
+{
+    QString program;            // empty: vornel-mdb-reader beside the program
+    int stallTimeoutMs = 15000; // no output for this long means the reader hangs
+    // Zero: derived from the file's size, so that a large healthy file always
+    // has room and time enough.
+    std::uint64_t memoryLimitBytes = 0;
+    int timeLimitSeconds = 0;
+};
+
+ReaderSettings &readerSettings();
+
+// Runs the reader on `file`'s table `tableName` and hands its stream to
+// `loader`. A crash, hang, overrun or garbled stream is error 3343; the helper
+// is always gone when this returns or throws.
+void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader &loader);
+
+// The most a frame of the stream may hold for a file of `fileSize` bytes.
+std::uint64_t maxFrameBytes(std::uint64_t fileSize);
+
+} // namespace jobdb

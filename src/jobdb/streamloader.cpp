@@ -1,0 +1,212 @@
+#include "streamloader.h"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace jobdb {
+
+namespace {
+
+using protocol::FrameType;
+using protocol::ValueTag;
+
+// Reads the little-endian fields of one frame; any read past its end is a
+// garbled stream.
+class FrameCursor
+{
+public:
+    FrameCursor(const char *data, std::uint32_t size) : m_data(data), m_left(size) {}
+
+    std::uint8_t u8() { return static_cast<std::uint8_t>(*take(1)); }
+    std::uint16_t u16() { return static_cast<std::uint16_t>(little(2)); }
+    std::uint32_t u32() { return static_cast<std::uint32_t>(little(4)); }
+    std::uint64_t u64() { return little(8); }
+    const char *bytes(std::uint32_t count) { return take(count); }
+    bool atEnd() const { return m_left == 0; }
+
+private:
+    const char *take(std::size_t count)
+    {
+        if (count > m_left)
+            throw StreamError{QStringLiteral("a frame ends inside a value")};
+        const char *at = m_data;
+        m_data += count;
+        m_left -= count;
+        return at;
+    }
+
+    std::uint64_t little(int width)
+    {
+        const auto *p = reinterpret_cast<const unsigned char *>(take(width));
+        std::uint64_t value = 0;
+        for (int i = width - 1; i >= 0; --i)
+            value = value << 8 | p[i];
+        return value;
+    }
+
+    const char *m_data;
+    std::size_t m_left;
+};
+
+} // namespace
+
+StreamLoader::StreamLoader(LoadedTable &table, QString tableName, std::uint64_t maxFrameBytes)
+    : m_table(table), m_tableName(std::move(tableName)), m_maxFrameBytes(maxFrameBytes)
+{
+}
+
+void StreamLoader::consume(const char *data, std::size_t size)
+{
+    if (m_readPosition > 0 && m_readPosition == m_pending.size()) {
+        m_pending.clear();
+        m_readPosition = 0;
+    }
+    m_pending.insert(m_pending.end(), data, data + size);
+    if (!m_magicSeen) {
+        if (m_pending.size() < sizeof protocol::Magic)
+            return;
+        if (std::memcmp(m_pending.data(), protocol::Magic, sizeof protocol::Magic) != 0)
+            throw StreamError{QStringLiteral("the reader's output does not start as expected")};
+        m_magicSeen = true;
+        m_readPosition = sizeof protocol::Magic;
+    }
+    for (;;) {
+        const std::size_t available = m_pending.size() - m_readPosition;
+        if (available == 0)
+            break;
+        if (m_ended)
+            throw StreamError{QStringLiteral("the reader wrote past the end of its output")};
+        if (available < protocol::FrameHeaderSize)
+            break;
+        const char *frame = m_pending.data() + m_readPosition;
+        FrameCursor head(frame, protocol::FrameHeaderSize);
+        const auto type = static_cast<FrameType>(head.u8());
+        const std::uint32_t length = head.u32();
+        if (length > m_maxFrameBytes)
+            throw StreamError{QStringLiteral("the reader announced an impossibly large frame")};
+        if (available < protocol::FrameHeaderSize + std::size_t(length))
+            break;
+        handleFrame(type, frame + protocol::FrameHeaderSize, length);
+        m_readPosition += protocol::FrameHeaderSize + length;
+    }
+    // Keep the buffer from growing with the whole stream.
+    if (m_readPosition > 0 && m_readPosition * 2 >= m_pending.size()) {
+        m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(m_readPosition));
+        m_readPosition = 0;
+    }
+}
+
+void StreamLoader::finish() const
+{
+    if (!m_ended)
+        throw StreamError{QStringLiteral("the reader's output ended early")};
+}
+
+void StreamLoader::handleFrame(FrameType type, const char *payload, std::uint32_t size)
+{
+    FrameCursor cursor(payload, size);
+    switch (type) {
+    case FrameType::Header:
+        if (m_headerSeen)
+            throw StreamError{QStringLiteral("the reader described the table twice")};
+        handleHeader(payload, size);
+        return;
+    case FrameType::Rows:
+        if (!m_headerSeen)
+            throw StreamError{QStringLiteral("the reader sent rows before the columns")};
+        handleRows(payload, size);
+        return;
+    case FrameType::End: {
+        const std::uint32_t rows = cursor.u32();
+        if (!m_headerSeen || !cursor.atEnd() || rows != m_rows || rows != m_storedRows)
+            throw StreamError{QStringLiteral("the reader's row count does not match its rows")};
+        m_ended = true;
+        return;
+    }
+    case FrameType::Failure: {
+        const auto kind = static_cast<protocol::FailureKind>(cursor.u8());
+        const std::uint32_t rowsRead = cursor.u32();
+        const std::uint32_t storedRows = cursor.u32();
+        const auto number = static_cast<std::uint8_t>(kind);
+        if (!cursor.atEnd() || number < static_cast<std::uint8_t>(protocol::FailureKind::NotDatabase) ||
+            number > static_cast<std::uint8_t>(protocol::FailureKind::CatalogDamaged))
+            throw StreamError{QStringLiteral("the reader reported an unknown failure")};
+        m_failure = Failure{kind, rowsRead, storedRows};
+        m_ended = true;
+        return;
+    }
+    }
+    throw StreamError{QStringLiteral("the reader sent an unknown frame")};
+}
+
+void StreamLoader::handleHeader(const char *payload, std::uint32_t size)
+{
+    FrameCursor cursor(payload, size);
+    cursor.u8(); // the file format, not needed once read
+    m_storedRows = cursor.u32();
+    const std::uint16_t columnCount = cursor.u16();
+    if (columnCount == 0)
+        throw StreamError{QStringLiteral("the reader found a table without columns")};
+    std::vector<ColumnInfo> columns;
+    for (std::uint16_t i = 0; i < columnCount; ++i) {
+        const auto kind = static_cast<protocol::ColumnKind>(cursor.u8());
+        if (static_cast<std::uint8_t>(kind) < 1 || static_cast<std::uint8_t>(kind) > 8)
+            throw StreamError{QStringLiteral("the reader sent an unknown column type")};
+        const std::uint16_t nameLength = cursor.u16();
+        const QString name = QString::fromUtf8(cursor.bytes(nameLength), nameLength);
+        columns.push_back({name, kind});
+        m_kinds.push_back(kind);
+    }
+    if (!cursor.atEnd())
+        throw StreamError{QStringLiteral("the reader's table description is too long")};
+    m_table.beginLoading(m_tableName, columns);
+    m_headerSeen = true;
+}
+
+void StreamLoader::handleRows(const char *payload, std::uint32_t size)
+{
+    FrameCursor cursor(payload, size);
+    const std::uint32_t count = cursor.u32();
+    if (count > m_storedRows - m_rows)
+        throw StreamError{QStringLiteral("the reader sent more rows than the table holds")};
+    sqlite3_stmt *insert = m_table.insertStatement();
+    const int columns = int(m_kinds.size());
+    for (std::uint32_t row = 0; row < count; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int parameter = column + 1;
+            switch (static_cast<ValueTag>(cursor.u8())) {
+            case ValueTag::Null:
+                sqlite3_bind_null(insert, parameter);
+                break;
+            case ValueTag::Integer:
+                sqlite3_bind_int64(insert, parameter, static_cast<sqlite3_int64>(cursor.u64()));
+                break;
+            case ValueTag::Real: {
+                const std::uint64_t bits = cursor.u64();
+                double value;
+                std::memcpy(&value, &bits, sizeof value);
+                sqlite3_bind_double(insert, parameter, value);
+                break;
+            }
+            case ValueTag::Text: {
+                const std::uint32_t length = cursor.u32();
+                sqlite3_bind_text64(insert, parameter, cursor.bytes(length), length, SQLITE_STATIC, SQLITE_UTF8);
+                break;
+            }
+            case ValueTag::Blob: {
+                const std::uint32_t length = cursor.u32();
+                sqlite3_bind_blob64(insert, parameter, cursor.bytes(length), length, SQLITE_STATIC);
+                break;
+            }
+            default:
+                throw StreamError{QStringLiteral("the reader sent a value of unknown type")};
+            }
+        }
+        m_table.insertBoundRow();
+        ++m_rows;
+    }
+    if (!cursor.atEnd())
+        throw StreamError{QStringLiteral("the reader's rows frame is longer than its rows")};
+}
+
+} // namespace jobdb

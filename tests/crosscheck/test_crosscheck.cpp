@@ -1,0 +1,677 @@
+// Writes databases with the fixture writer and reads them back with two
+// readers that share no code with it: mdb-reader (JavaScript, run by node) and
+// libmdb. Every cell must come back as described.
+#include "jetwriter.h"
+#include "libmdbtables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+const QString CrossCheckDir = QStringLiteral(CROSSCHECK_DIR);
+
+enum class Reader { MdbReader, Libmdb };
+
+// Escapes a value for a description row.
+QString cell(const QString &value)
+{
+    QString escaped;
+    for (QChar c : value) {
+        if (c == u'\\')
+            escaped += QStringLiteral("\\\\");
+        else if (c == u'\t')
+            escaped += QStringLiteral("\\t");
+        else if (c == u'\n')
+            escaped += QStringLiteral("\\n");
+        else if (c == u'\r')
+            escaped += QStringLiteral("\\r");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString row(const QStringList &cells)
+{
+    return cells.join(u'\t') + u'\n';
+}
+
+// A memo whose every line is numbered, so a chunk read out of order shows.
+QString numberedText(int length, const QString &filler)
+{
+    QString text;
+    for (int line = 0; text.size() < length; ++line)
+        text += QStringLiteral("Line %1: %2\n").arg(line, 5, 10, QChar(u'0')).arg(filler);
+    text.truncate(length);
+    return text;
+}
+
+QString typeName(jetwriter::ColumnType type)
+{
+    switch (type) {
+    case jetwriter::ColumnType::Long:
+    case jetwriter::ColumnType::AutoNumber:
+        return QStringLiteral("long");
+    case jetwriter::ColumnType::Text:
+        return QStringLiteral("text");
+    case jetwriter::ColumnType::Memo:
+        return QStringLiteral("memo");
+    case jetwriter::ColumnType::Double:
+        return QStringLiteral("double");
+    case jetwriter::ColumnType::Currency:
+        return QStringLiteral("currency");
+    case jetwriter::ColumnType::DateTime:
+        return QStringLiteral("datetime");
+    }
+    return {};
+}
+
+int columnSize(const jetwriter::Column &column)
+{
+    switch (column.type) {
+    case jetwriter::ColumnType::Long:
+    case jetwriter::ColumnType::AutoNumber:
+        return 4;
+    case jetwriter::ColumnType::Text:
+        return column.size * 2;
+    case jetwriter::ColumnType::Memo:
+        return 0;
+    default:
+        return 8;
+    }
+}
+
+// Both readers give currency with four decimals and no leading zeros.
+QString currencyText(const QString &described)
+{
+    QString text = described;
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    QString whole = text.section(u'.', 0, 0);
+    QString fraction = text.section(u'.', 1);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    fraction = fraction.leftJustified(4, u'0');
+    const bool zero = whole == u"0" && fraction == u"0000";
+    return (negative && !zero ? QStringLiteral("-") : QString()) + whole + u'.' + fraction;
+}
+
+QString dateText(const QString &described)
+{
+    if (described.size() == 10)
+        return described + QStringLiteral(" 00:00:00");
+    if (described.size() == 16)
+        return described + QStringLiteral(":00");
+    return described;
+}
+
+// What a reader should give for a described cell, as the test compares it.
+std::optional<QString> expectedValue(const jetwriter::Column &column, const jetwriter::Cell &described,
+                                     long long autoNumber, Reader reader)
+{
+    if (column.type == jetwriter::ColumnType::AutoNumber)
+        return QString::number(autoNumber);
+    if (!described)
+        return std::nullopt;
+    const QString text = QString::fromStdString(*described);
+    switch (column.type) {
+    case jetwriter::ColumnType::Double: {
+        const double value = text.toDouble();
+        // libmdb prints 16 significant digits; the JSON number is exact.
+        return reader == Reader::Libmdb ? QString::asprintf("%.16g", value)
+                                        : QString::asprintf("%.17g", value);
+    }
+    case jetwriter::ColumnType::Currency:
+        return currencyText(text);
+    case jetwriter::ColumnType::DateTime:
+        return dateText(text);
+    case jetwriter::ColumnType::Long:
+        return QString::number(text.toLongLong());
+    default:
+        break;
+    }
+    if (reader == Reader::MdbReader)
+        return text;
+    // libmdb 1.0.0 converts UCS-2, not UTF-16: each half of a character
+    // beyond U+FFFF comes out as "?".
+    QString libmdbText;
+    for (QChar c : text)
+        libmdbText += c.isSurrogate() ? QChar(u'?') : c;
+    return libmdbText;
+}
+
+// A left-out AutoNumber takes one above the highest so far, as in Access.
+long long autoNumberOf(const jetwriter::Column &column, const jetwriter::Cell &described, long long &next)
+{
+    if (column.type != jetwriter::ColumnType::AutoNumber)
+        return 0;
+    const long long number = described && !described->empty() ? std::stoll(*described) : next;
+    next = std::max(next, number + 1);
+    return number;
+}
+
+std::optional<QString> mdbReaderValue(const QString &type, const QJsonValue &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (type == u"long")
+        return QString::number(value.toInteger());
+    if (type == u"double")
+        return QString::asprintf("%.17g", value.toDouble());
+    if (type == u"datetime")
+        return value.toString().left(19).replace(u'T', u' ');
+    return value.toString();
+}
+
+QString shown(const std::optional<QString> &value)
+{
+    if (!value)
+        return QStringLiteral("<Null>");
+    return value->size() > 60 ? value->left(60) + QStringLiteral("... (%1 characters)").arg(value->size())
+                              : *value;
+}
+
+QJsonObject readWithMdbReader(const QString &path)
+{
+    QProcess node;
+    node.start(QStandardPaths::findExecutable(QStringLiteral("node")),
+               {QDir(CrossCheckDir).filePath(QStringLiteral("dump.mjs")), path});
+    if (!node.waitForFinished(60000) || node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0)
+        throw std::runtime_error("mdb-reader failed: " + node.readAllStandardError().toStdString());
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(node.readAllStandardOutput(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw std::runtime_error("mdb-reader's output is not JSON: " + error.errorString().toStdString());
+    return document.object();
+}
+
+// Each described table must be read back with its columns and every cell, in order.
+void compareWithMdbReader(const jetwriter::Description &description, const QString &path)
+{
+    const QJsonArray tables = readWithMdbReader(path).value(u"tables").toArray();
+    QCOMPARE(tables.size(), qsizetype(description.tables.size()));
+    for (std::size_t t = 0; t < description.tables.size(); ++t) {
+        const jetwriter::Table &expected = description.tables[t];
+        const QJsonObject table = tables.at(t).toObject();
+        QCOMPARE(table.value(u"name").toString(), QString::fromStdString(expected.name));
+        QCOMPARE(table.value(u"rowCount").toInteger(), qint64(expected.rows.size()));
+        const QJsonArray columns = table.value(u"columns").toArray();
+        QCOMPARE(columns.size(), qsizetype(expected.columns.size()));
+        for (std::size_t c = 0; c < expected.columns.size(); ++c) {
+            const QJsonObject column = columns.at(c).toObject();
+            QCOMPARE(column.value(u"name").toString(), QString::fromStdString(expected.columns[c].name));
+            QCOMPARE(column.value(u"type").toString(), typeName(expected.columns[c].type));
+            QCOMPARE(column.value(u"size").toInt(), columnSize(expected.columns[c]));
+            QCOMPARE(column.value(u"autoLong").toBool(),
+                     expected.columns[c].type == jetwriter::ColumnType::AutoNumber);
+        }
+        const QJsonArray rows = table.value(u"rows").toArray();
+        QCOMPARE(rows.size(), qsizetype(expected.rows.size()));
+        long long autoNumber = 1;
+        for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+            const QJsonArray values = rows.at(r).toArray();
+            QCOMPARE(values.size(), qsizetype(expected.columns.size()));
+            for (std::size_t c = 0; c < expected.columns.size(); ++c) {
+                const jetwriter::Column &column = expected.columns[c];
+                const jetwriter::Cell &described = expected.rows[r][c];
+                const long long number = autoNumberOf(column, described, autoNumber);
+                const auto want = expectedValue(column, described, number, Reader::MdbReader);
+                const auto got = mdbReaderValue(typeName(column.type), values.at(c));
+                QVERIFY2(got == want,
+                         qPrintable(QStringLiteral("mdb-reader, table %1 row %2 column %3: got %4, want %5")
+                                        .arg(table.value(u"name").toString())
+                                        .arg(r + 1)
+                                        .arg(QString::fromStdString(column.name), shown(got), shown(want))));
+            }
+        }
+    }
+}
+
+void compareWithLibmdb(const jetwriter::Description &description, const QString &path,
+                       const QStringList &pagedTables)
+{
+    const auto tables = libmdbtables::readAll(path.toStdString());
+    QCOMPARE(tables.size(), description.tables.size());
+    for (std::size_t t = 0; t < description.tables.size(); ++t) {
+        const jetwriter::Table &expected = description.tables[t];
+        const libmdbtables::Table &table = tables[t];
+        const QString name = QString::fromStdString(table.name);
+        QCOMPARE(name, QString::fromStdString(expected.name));
+        QCOMPARE(table.rowCount, long(expected.rows.size()));
+        QCOMPARE(table.usageMapType, pagedTables.contains(name) ? 1 : 0);
+        QCOMPARE(table.columns.size(), expected.columns.size());
+        for (std::size_t c = 0; c < expected.columns.size(); ++c) {
+            QCOMPARE(QString::fromStdString(table.columns[c].name),
+                     QString::fromStdString(expected.columns[c].name));
+            QCOMPARE(QString::fromStdString(table.columns[c].type), typeName(expected.columns[c].type));
+            QCOMPARE(table.columns[c].size, columnSize(expected.columns[c]));
+            QCOMPARE(table.columns[c].autoNumber,
+                     expected.columns[c].type == jetwriter::ColumnType::AutoNumber);
+        }
+        QCOMPARE(table.rows.size(), expected.rows.size());
+        long long autoNumber = 1;
+        for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+            for (std::size_t c = 0; c < expected.columns.size(); ++c) {
+                const jetwriter::Column &column = expected.columns[c];
+                const jetwriter::Cell &described = expected.rows[r][c];
+                const long long number = autoNumberOf(column, described, autoNumber);
+                const auto want = expectedValue(column, described, number, Reader::Libmdb);
+                std::optional<QString> got;
+                if (table.rows[r][c])
+                    got = QString::fromStdString(*table.rows[r][c]);
+                QVERIFY2(got == want,
+                         qPrintable(QStringLiteral("libmdb, table %1 row %2 column %3: got %4, want %5")
+                                        .arg(name)
+                                        .arg(r + 1)
+                                        .arg(QString::fromStdString(column.name), shown(got), shown(want))));
+            }
+        }
+    }
+}
+
+QString allTypesDescription()
+{
+    QString text = QStringLiteral("@format V2000\n@table AllTypes\n") +
+                   row({"ID:AUTONUMBER:PK", "Count:LONG", "Name:TEXT(255)", "Code:TEXT(5)", "Note:MEMO",
+                        "Ratio:DOUBLE", "Amount:CURRENCY", "WorkDate:DATETIME"});
+    text += row({"1", "0", "plain", "abcde", "short memo", "0.1", "0", "1900-01-01"});
+    text += row({"2", "-2147483648", "", "", "", "-2.5", "-922337203685477.5808", "2024-02-29 23:59:59"});
+    text += row({"3", "2147483647", "\\N", "\\N", "\\N", "\\N", "\\N", "\\N"});
+    text += row({"4", "\\N", cell(u"ä€—Ø"_qs), cell(u"€€€€€"_qs), cell(u"Ünïcödé memo — 😀"_qs), "1e-300",
+                 "922337203685477.5807", "1999-12-31 12:30"});
+    text += row({"5", "42", cell(u"tab\tnew\nline\rback\\slash"_qs), "ab", cell(u"line 1\r\nline 2\\"_qs),
+                 "123456789012345678", "0.45", "3999-12-31 23:59:59"});
+    text += row(
+        {"6", "7", cell(u"Ølfabrikken Sæby"_qs), "x", cell(u"€"_qs), "-0.000123", "-0.0001", "1899-12-30"});
+    text += row({"7", "-1", "\\\\N", "N", "\\\\N", "3", "12.5", "2000-01-01 00:00:01"});
+    return text;
+}
+
+QString autoNumberDescription()
+{
+    QString text =
+        QStringLiteral("@format V2000\n@table Counter\n") + row({"ID:AUTONUMBER", "Label:TEXT(10)"});
+    for (const auto &[id, label] : std::vector<std::pair<QString, QString>>{
+             {"", "a"}, {"", "b"}, {"10", "c"}, {"\\N", "d"}, {"5", "e"}, {"", "f"}})
+        text += row({id, label});
+    return text;
+}
+
+QString memoDescription()
+{
+    QString text =
+        QStringLiteral("@format V2000\n@table Memos\n") + row({"ID:LONG", "Body:MEMO", "Tail:TEXT(20)"});
+    const std::vector<QString> bodies = {
+        QString(512, u'a'),  // 1024 bytes: the longest kept in the row
+        QString(513, u'b'),  // one LVAL row
+        QString(2040, u'c'), // the longest single LVAL row
+        QString(2041, u'd'), // two chained LVAL pages
+        numberedText(20000, QStringLiteral("over 16 KiB")),
+        numberedText(100000, u"Ø—ä€ and a hundred thousand characters"_qs),
+        QString(30000, u'€'),
+        QString(),
+    };
+    int id = 1;
+    for (const QString &body : bodies)
+        text += row({QString::number(id++), cell(body), QStringLiteral("after %1").arg(id)});
+    text += row({QString::number(id), "\\N", "after a Null memo"});
+    return text;
+}
+
+// Four memos that each could stay in the row do not all fit beside a full text.
+QString fullRowDescription()
+{
+    QString text = QStringLiteral("@format V2000\n@table Packed\n") +
+                   row({"Title:TEXT(255)", "M1:MEMO", "M2:MEMO", "M3:MEMO", "M4:MEMO"});
+    for (int i = 0; i < 5; ++i) {
+        text += row({QString(255, u'€'), QString(500, QChar(u'1' + i)), QString(500, u'—'),
+                     QString(500, u'x'), QString(i * 120, u'y')});
+    }
+    return text;
+}
+
+// Over 470 data pages need a usage map that points to bitmap pages; the
+// table after it starts far from page 0.
+QString largeTableDescription()
+{
+    QString text = QStringLiteral("@format V2000\n@table Big\n") +
+                   row({"ID:AUTONUMBER", "Name:TEXT(100)", "Amount:DOUBLE"});
+    for (int i = 0; i < 25000; ++i) {
+        text += row({"", QStringLiteral("Customer %1 ").arg(i).leftJustified(60 + i % 30, u'.'),
+                     QString::number(i * 0.25)});
+    }
+    text += QStringLiteral("@table After\n") + row({"Label:TEXT(20)"});
+    text += row({"first"}) + row({"second"});
+    return text;
+}
+
+// Rows of a few bytes: a page holds no more than 255 of them.
+QString shortRowsDescription()
+{
+    QString text = QStringLiteral("@format V2000\n@table Short\n") + row({"N:LONG"});
+    for (int i = 0; i < 1000; ++i)
+        text += row({i % 5 == 0 ? QStringLiteral("\\N") : QString::number(i)});
+    return text;
+}
+
+QString severalTablesDescription()
+{
+    QString text = QStringLiteral("# tables of every kind side by side\r\n@format V2000\r\n");
+    text += QStringLiteral("@table Customers\r\n") + row({"Customer No:LONG", "Post Code:TEXT(10)"});
+    text += row({"1", "AB1 2CD"}) + row({"2", "\\N"});
+    text += u"@table Umsätze\n"_qs + row({"Betrag:CURRENCY", u"Straße:TEXT(50)"_qs});
+    text += row({"19.99", u"Königstraße 1"_qs});
+    text += QStringLiteral("@table Empty\n") + row({"ID:AUTONUMBER:PK", "Note:MEMO"});
+    text += QStringLiteral("@table Vornel\n") +
+            row({"ID:AUTONUMBER:PK", "InvoiceID:LONG", "Service1:TEXT(255)", "TimeSpent:TEXT(50)",
+                 "Price:TEXT(50)", "Path:TEXT(255)", "Customer:TEXT(100)", "WorkDate:DATETIME"});
+    text += row({"1", "2001", "Site survey", "1.5", "70", "/tmp/vornel-dev/jobs/harbour.txt", "Harbour Cafe",
+                 "2024-05-02 09:00"});
+    text += row({"6", "2003", "\\N", "1", "45", "", "Old Mill Pub", "2024-05-08 11:00"});
+    text += row({"9", "\\N", "Quote visit", "1", "0", "", "Walk-in", "2024-05-10 15:00"});
+    text += row({"13", "2007", u"Café fit-out — phase 1"_qs, "6", "52.5", "/tmp/vornel-dev/jobs/cafe.txt",
+                 u"Café Nørd"_qs, "2024-05-14 09:00"});
+    return text;
+}
+
+} // namespace
+
+class CrossCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void descriptionCells_data();
+    void descriptionCells();
+    void rejectsBadDescriptions_data();
+    void rejectsBadDescriptions();
+    void rejectsWhatCannotBeStored_data();
+    void rejectsWhatCannotBeStored();
+    void readersAgree_data();
+    void readersAgree();
+    void commandLineFillsPlaceholders();
+    void benchDatabase();
+};
+
+void CrossCheck::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty(),
+             "node is not installed: run scripts/install-deps.sh");
+    QVERIFY2(
+        QFile::exists(QDir(CrossCheckDir).filePath(QStringLiteral("node_modules/mdb-reader/package.json"))),
+        qPrintable(
+            QStringLiteral("mdb-reader is not installed in %1/node_modules: run tests/crosscheck/install.sh")
+                .arg(CrossCheckDir)));
+}
+
+void CrossCheck::descriptionCells_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("isNull");
+    QTest::addColumn<QString>("value");
+    QTest::addRow("Null") << "\\N" << true << "";
+    QTest::addRow("empty text") << "" << false << "";
+    QTest::addRow("escaped backslash before N") << "\\\\N" << false << "\\N";
+    QTest::addRow("N after text") << "a\\N" << true << "";
+    QTest::addRow("tab, line feed, carriage return") << "a\\tb\\nc\\rd" << false << "a\tb\nc\rd";
+    QTest::addRow("backslashes") << "C:\\\\jobs\\\\" << false << "C:\\jobs\\";
+    QTest::addRow("non-ASCII") << u"Café — €"_qs << false << u"Café — €"_qs;
+    QTest::addRow("blanks kept") << "  two  " << false << "  two  ";
+}
+
+void CrossCheck::descriptionCells()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, isNull);
+    QFETCH(QString, value);
+    const QString text = QStringLiteral("@format V2000\r\n@table T\r\nA:TEXT(20)\tB:LONG\r\n") + field +
+                         QStringLiteral("\t1\r\n");
+    if (QTest::currentDataTag() == QStringLiteral("N after text")) {
+        // \N is Null only as the whole field; inside a text it is an unknown escape.
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, jetwriter::parseDescription(text.toStdString()));
+        return;
+    }
+    const auto description = jetwriter::parseDescription(text.toStdString());
+    QCOMPARE(description.tables.size(), std::size_t(1));
+    QCOMPARE(description.tables[0].rows.size(), std::size_t(1));
+    const jetwriter::Cell &parsed = description.tables[0].rows[0][0];
+    QCOMPARE(!parsed.has_value(), isNull);
+    if (parsed)
+        QCOMPARE(QString::fromStdString(*parsed), value);
+}
+
+void CrossCheck::rejectsBadDescriptions_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    const QByteArray header =
+        QByteArrayLiteral("@table T\nN:LONG\tT:TEXT(3)\tD:DOUBLE\tC:CURRENCY\tW:DATETIME\n");
+    QTest::addRow("unknown type") << QByteArray("@table T\nA:BYTE\n") << "line 2: unknown column type";
+    QTest::addRow("text size 0") << QByteArray("@table T\nA:TEXT(0)\n") << "line 2: TEXT size";
+    QTest::addRow("text size 256") << QByteArray("@table T\nA:TEXT(256)\n") << "line 2: TEXT size";
+    QTest::addRow("unknown option") << QByteArray("@table T\nA:LONG:KEY\n") << "unknown column option";
+    QTest::addRow("column twice") << QByteArray("@table T\nA:LONG\ta:LONG\n") << "described twice";
+    QTest::addRow("table twice") << QByteArray("@table T\nA:LONG\n@table t\nB:LONG\n")
+                                 << "line 3: table \"t\" is described twice";
+    QTest::addRow("row before table")
+        << QByteArray("1\t2\n") << "line 1: a row or column list before any @table";
+    QTest::addRow("other format") << QByteArray("@format V1997\n") << "line 1: only \"@format V2000\"";
+    QTest::addRow("unknown directive") << QByteArray("@tables T\n") << "unknown directive";
+    QTest::addRow("too few fields") << header + "1\tabc\t1\t1\n"
+                                    << "line 3: the row has 4 fields";
+    QTest::addRow("unknown escape") << header + "1\ta\\x\t1\t1\t2024-01-01\n"
+                                    << "line 3: unknown escape \\x";
+    QTest::addRow("backslash at end") << header + "1\ta\\\t1\t1\t2024-01-01\n"
+                                      << "line 3: a backslash ends";
+    QTest::addRow("text too long") << header + "1\tabcd\t1\t1\t2024-01-01\n"
+                                   << "column T: text longer than 3";
+    QTest::addRow("empty long") << header + "\tabc\t1\t1\t2024-01-01\n"
+                                << "column N: not a whole number";
+    QTest::addRow("long overflow") << header + "2147483648\ta\t1\t1\t2024-01-01\n"
+                                   << "column N: not a whole number";
+    QTest::addRow("long with text") << header + "12a\ta\t1\t1\t2024-01-01\n"
+                                    << "column N: not a whole number";
+    QTest::addRow("decimal comma") << header + "1\ta\t1,5\t1\t2024-01-01\n"
+                                   << "column D: not a finite number";
+    QTest::addRow("not finite") << header + "1\ta\tinf\t1\t2024-01-01\n"
+                                << "column D: not a finite number";
+    QTest::addRow("five decimals") << header + "1\ta\t1\t0.00001\t2024-01-01\n"
+                                   << "column C: currency keeps at most 4";
+    QTest::addRow("currency overflow") << header + "1\ta\t1\t922337203685477.5808\t2024-01-01\n"
+                                       << "column C: currency amount out of range";
+    QTest::addRow("no leap day") << header + "1\ta\t1\t1\t2023-02-29\n"
+                                 << "column W: no such date";
+    QTest::addRow("month 13") << header + "1\ta\t1\t1\t2024-13-01\n"
+                              << "column W: no such date";
+    QTest::addRow("hour 24") << header + "1\ta\t1\t1\t2024-01-01 24:00\n"
+                             << "column W: no such date";
+    QTest::addRow("date with slashes") << header + "1\ta\t1\t1\t01/02/2024\n"
+                                       << "column W: not a date";
+    QTest::addRow("invalid UTF-8") << header + "1\t\xC3(\t1\t1\t2024-01-01\n"
+                                   << "column T: not UTF-8";
+}
+
+void CrossCheck::rejectsBadDescriptions()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    try {
+        jetwriter::parseDescription(text.toStdString());
+        QFAIL("the description was accepted");
+    } catch (const std::runtime_error &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());
+    }
+}
+
+void CrossCheck::rejectsWhatCannotBeStored_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QString wideRow;
+    QString wideHeader;
+    for (int i = 0; i < 9; ++i) {
+        wideHeader +=
+            QStringLiteral("T%1:TEXT(255)").arg(i) + (i < 8 ? QStringLiteral("\t") : QStringLiteral("\n"));
+        wideRow += QString(255, u'€') + (i < 8 ? QStringLiteral("\t") : QStringLiteral("\n"));
+    }
+    QTest::addRow("row over a page") << "@table Wide\n" + wideHeader + wideRow
+                                     << "row 1: a row needs more than";
+    QTest::addRow("text starting with U+FEFF") << u"@table T\nA:TEXT(10)\n\uFEFFabc\n"_qs << "U+FEFF";
+    QTest::addRow("memo starting with U+FEFF") << u"@table T\nA:MEMO\n\uFEFFabc\n"_qs << "U+FEFF";
+    QTest::addRow("table named like the catalog") << "@table msysobjects\nA:LONG\n"
+                                                  << "reserved";
+}
+
+void CrossCheck::rejectsWhatCannotBeStored()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto description = jetwriter::parseDescription(text.toStdString());
+    try {
+        jetwriter::writeDatabase(description, dir.filePath(QStringLiteral("out.mdb")).toStdString());
+        QFAIL("the database was written");
+    } catch (const std::runtime_error &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());
+    }
+}
+
+void CrossCheck::readersAgree_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("pagedTables");
+    QTest::addRow("every column type, Nulls and empty texts") << allTypesDescription() << QStringList();
+    QTest::addRow("autonumbers given and left out") << autoNumberDescription() << QStringList();
+    QTest::addRow("memos in the row, on an LVAL page and chained") << memoDescription() << QStringList();
+    QTest::addRow("memos moved out of a full row") << fullRowDescription() << QStringList();
+    QTest::addRow("short rows, 255 to a page") << shortRowsDescription() << QStringList();
+    QTest::addRow("table over 470 pages") << largeTableDescription() << QStringList{"Big"};
+    QTest::addRow("several tables, one empty") << severalTablesDescription() << QStringList();
+}
+
+void CrossCheck::readersAgree()
+{
+    QFETCH(QString, description);
+    QFETCH(QStringList, pagedTables);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("fixture.mdb"));
+    const auto described = jetwriter::parseDescription(description.toStdString());
+    jetwriter::writeDatabase(described, path.toStdString());
+    QCOMPARE(QFileInfo(path).size() % 4096, 0);
+
+    compareWithMdbReader(described, path);
+    if (QTest::currentTestFailed())
+        return;
+    compareWithLibmdb(described, path, pagedTables);
+}
+
+void CrossCheck::commandLineFillsPlaceholders()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString descriptionPath = dir.filePath(QStringLiteral("sample.txt"));
+    QFile file(descriptionPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("@format V2000\n@table Vornel\nID:AUTONUMBER:PK\tPath:TEXT(255)\n"
+               "1\t@SAMPLEDIR@/jobs/a.txt\n2\t@SAMPLEDIR@/@SAMPLEDIR@\n");
+    file.close();
+
+    const QString out = dir.filePath(QStringLiteral("sample.mdb"));
+    QProcess writer;
+    writer.start(QStringLiteral(MDBWRITER_PATH),
+                 {"-D", "SAMPLEDIR=/opt/vornel sample", descriptionPath, out});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    const auto tables = libmdbtables::readAll(out.toStdString());
+    QCOMPARE(tables.size(), std::size_t(1));
+    QCOMPARE(tables[0].rows.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(*tables[0].rows[0][1]), QStringLiteral("/opt/vornel sample/jobs/a.txt"));
+    QCOMPARE(QString::fromStdString(*tables[0].rows[1][1]),
+             QStringLiteral("/opt/vornel sample//opt/vornel sample"));
+
+    // A placeholder without a value must not end up in the database.
+    QProcess missing;
+    missing.start(QStringLiteral(MDBWRITER_PATH), {descriptionPath, dir.filePath(QStringLiteral("no.mdb"))});
+    QVERIFY(missing.waitForFinished(30000));
+    QCOMPARE(missing.exitCode(), 1);
+    QVERIFY(missing.readAllStandardError().contains("@SAMPLEDIR@"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("no.mdb"))));
+}
+
+void CrossCheck::benchDatabase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto writeBench = [](const QString &path, const QStringList &rows) {
+        QProcess bench;
+        bench.start(QStringLiteral(BENCHDB_PATH), QStringList{path} + rows);
+        return bench.waitForFinished(60000) && bench.exitStatus() == QProcess::NormalExit &&
+               bench.exitCode() == 0;
+    };
+    const QString small1 = dir.filePath(QStringLiteral("small1.mdb"));
+    const QString small2 = dir.filePath(QStringLiteral("small2.mdb"));
+    QVERIFY(writeBench(small1, {"3000"}));
+    QVERIFY(writeBench(small2, {"3000"}));
+    QFile a(small1);
+    QFile b(small2);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY2(a.readAll() == b.readAll(), "two runs wrote different files");
+
+    const QString full = dir.filePath(QStringLiteral("bench.mdb"));
+    QVERIFY(writeBench(full, {}));
+    const auto tables = libmdbtables::readAll(full.toStdString());
+    QCOMPARE(tables.size(), std::size_t(1));
+    const libmdbtables::Table &table = tables[0];
+    QCOMPARE(QString::fromStdString(table.name), QStringLiteral("Vornel"));
+    QStringList names;
+    for (const auto &column : table.columns)
+        names << QString::fromStdString(column.name);
+    QCOMPARE(names.mid(0, 6), (QStringList{"ID", "InvoiceID", "Service1", "TimeSpent", "Price", "Path"}));
+    QCOMPARE(table.rows.size(), std::size_t(200000));
+    QCOMPARE(table.usageMapType, 1);
+
+    std::map<int, std::set<std::string>> servicesByInvoice;
+    std::set<std::string> allServices;
+    std::set<std::string> hourTexts;
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const auto &values = table.rows[r];
+        QCOMPARE(QString::fromStdString(values[0].value_or("")), QString::number(r + 1));
+        const int invoice = std::stoi(values[1].value_or("0"));
+        servicesByInvoice[invoice].insert(values[2].value_or(""));
+        allServices.insert(values[2].value_or(""));
+        hourTexts.insert(values[3].value_or(""));
+        const int price = QString::fromStdString(values[4].value_or("")).toInt();
+        QVERIFY2(price >= 35 && price <= 120, values[4].value_or("<Null>").c_str());
+        QCOMPARE(QString::fromStdString(values[5].value_or("")),
+                 QStringLiteral("/tmp/vornel-bench/jobs/job-%1.txt").arg(invoice));
+    }
+    std::set<std::string> quarterHours;
+    for (int quarters = 1; quarters <= 32; ++quarters)
+        quarterHours.insert(QString::number(quarters / 4.0).toStdString());
+    QCOMPARE(hourTexts, quarterHours);
+    QCOMPARE(servicesByInvoice.size(), std::size_t(4000));
+    QVERIFY(allServices.size() >= 35);
+    for (const auto &[invoice, services] : servicesByInvoice)
+        QVERIFY2(services.size() >= 3 && services.size() <= 12, qPrintable(QString::number(invoice)));
+}
+
+QTEST_GUILESS_MAIN(CrossCheck)
+#include "test_crosscheck.moc"

@@ -1,0 +1,693 @@
+#include "dao.h"
+#include "error.h"
+#include "fixturedb.h"
+#include "jetcollation.h"
+#include "jetsql.h"
+#include "readerprocess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using jobdb::DBEngine;
+
+namespace {
+
+const QString InvoicesQuery = QStringLiteral(
+    "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
+const QString ServicesQuery =
+    QStringLiteral("SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
+                   "AND InvoiceID = ?");
+const QString DetailQuery = QStringLiteral(
+    "SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND Price <> '' AND InvoiceID = ? ORDER BY ID");
+const QString PathQuery = QStringLiteral(
+    "SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND Path <> ''");
+
+// Billable rows, Nulls and empty texts, letters differing only in case (also
+// beyond ASCII), and ID 40 stored before ID 4 so that ORDER BY has work to do.
+const QString JobRows = QStringLiteral("1\t2001\tSite survey\t1.5\t70\t/jobs/a.txt\n"
+                                       "2\t2001\tWiring\t4\t55\t/jobs/a.txt\n"
+                                       "40\t2001\tWIRING\t1\t50\t/jobs/a.txt\n"
+                                       "3\t2002\tConsulting\t2\t90\tSave New File\n"
+                                       "4\t2001\twiring\t2.25\t60\t/jobs/a.txt\n"
+                                       "5\t2003\tRepairs\t3\t45\t\n"
+                                       "6\t2003\t\\N\t1\t45\t\n"
+                                       "7\t2004\tTraining\t\\N\t80\t/jobs/b.txt\n"
+                                       "8\t2005\tBob's audit\t2\t65\t/jobs/b.txt\n"
+                                       "9\t\\N\tQuote visit\t1\t0\t\n"
+                                       "10\t2005\tTravel\t0.5\t0.45\t/jobs/b.txt\n"
+                                       "11\t2002\tConsulting\t1\t95\tSave New File\n"
+                                       "12\t2006\tSetup\t0\t50\t\n"
+                                       "13\t2007\tÉclair\t6\t52.5\t/jobs/c.txt\n"
+                                       "14\t2007\téclair\t1\t10\t/jobs/c.txt\n"
+                                       "15\t2007\tÄrger\t1\t1\t/JOBS/C.TXT\n"
+                                       "16\t2007\tärger\t1\t1\t/jobs/c.txt\n"
+                                       "17\t2007\tΩ-meter\t1\t1\t\\N\n"
+                                       "18\t2007\tω-METER\t1\t1\tsave new file\n"
+                                       "19\t2008\t\t1\t1\t/jobs/d.txt\n"
+                                       "20\t2008\tPainting\t\t5\t/jobs/d.txt\n"
+                                       "21\t2008\tPainting\t2\t\t/jobs/d.txt\n"
+                                       "22\t2009\tPainting\t2\t3\t\\N\n"
+                                       "23\t15\tMisc\t1\t1\t\n");
+
+bool noChildLeft()
+{
+    int status = 0;
+    return ::waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
+}
+
+QVariantList column(const std::shared_ptr<jobdb::Recordset> &records, const QString &name)
+{
+    QVariantList values;
+    while (!records->Eof()) {
+        values.append(records->Fields(name).Value);
+        records->MoveNext();
+    }
+    return values;
+}
+
+QStringList foldedTexts(const QVariantList &values)
+{
+    QStringList texts;
+    for (const QVariant &value : values)
+        texts.append(value.isNull() ? QStringLiteral("<Null>") : value.toString().toCaseFolded());
+    return texts;
+}
+
+QString jobDescription(const QString &rows)
+{
+    return vornelTable(rows);
+}
+
+// The error a call raises, as "number"; "none" when it raises nothing.
+template <typename Call> QString errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const platform::Error &error) {
+        return QString::number(error.number());
+    }
+    return QStringLiteral("none");
+}
+
+void truncateFile(const QString &path, qint64 size)
+{
+    QVERIFY(::truncate(QFile::encodeName(path).constData(), size) == 0);
+}
+
+} // namespace
+
+class TestJobDb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void invoiceList();
+    void services_data();
+    void services();
+    void detailRows_data();
+    void detailRows();
+    void paths_data();
+    void paths();
+    void nullAndEmpty_data();
+    void nullAndEmpty();
+    void textsStayTexts();
+    void longMemos_data();
+    void longMemos();
+    void otherColumnTypes();
+
+    void fileErrors_data();
+    void fileErrors();
+    void lockedFile();
+    void noVornelTable();
+    void damagedFiles_data();
+    void damagedFiles();
+    void queryErrors_data();
+    void queryErrors();
+    void recordsetErrors();
+    void readerFailures_data();
+    void readerFailures();
+
+    void cacheServesUnchangedFile();
+    void cacheRereadsChangedFile_data();
+    void cacheRereadsChangedFile();
+    void cacheNoticesDeletedFile();
+
+    void collation_data();
+    void collation();
+    void distinctOrder_data();
+    void distinctOrder();
+
+private:
+    std::shared_ptr<jobdb::Database> openJobs();
+
+    QTemporaryDir m_dir;
+};
+
+void TestJobDb::init()
+{
+    jobdb::readerSettings() = jobdb::ReaderSettings();
+    qunsetenv("VORNEL_READER_FAULT");
+}
+
+void TestJobDb::cleanup()
+{
+    jobdb::readerSettings() = jobdb::ReaderSettings();
+    qunsetenv("VORNEL_READER_FAULT");
+}
+
+std::shared_ptr<jobdb::Database> TestJobDb::openJobs()
+{
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("jobs.mdb"));
+    if (!QFile::exists(path))
+        writeFixtureDatabase(m_dir, QStringLiteral("jobs.mdb"), jobDescription(JobRows));
+    return DBEngine().Workspaces(0).OpenDatabase(path);
+}
+
+void TestJobDb::invoiceList()
+{
+    const auto database = openJobs();
+    const QVariantList invoices = column(database->OpenRecordset(InvoicesQuery, 2, 64), QStringLiteral("InvoiceID"));
+    // Null first, then ascending; 2004 and 2008 have no billable row.
+    const QVariantList expected = {QVariant(), 15LL, 2001LL, 2002LL, 2003LL, 2005LL, 2006LL, 2007LL, 2009LL};
+    QCOMPARE(invoices, expected);
+    database->Close();
+}
+
+void TestJobDb::services_data()
+{
+    QTest::addColumn<double>("invoice");
+    QTest::addColumn<QStringList>("services");
+
+    QTest::addRow("case differences are one service") << 2001.0 << QStringList{"site survey", "wiring"};
+    QTest::addRow("non-ASCII case pairs, ascending") << 2007.0 << QStringList{"ärger", "éclair", "ω-meter"};
+    QTest::addRow("Null service left out") << 2003.0 << QStringList{"repairs"};
+    QTest::addRow("Null hours not billable") << 2004.0 << QStringList{};
+    QTest::addRow("empty texts not billable") << 2008.0 << QStringList{};
+    QTest::addRow("fractional number matches nothing") << 2001.5 << QStringList{};
+    QTest::addRow("apostrophe") << 2005.0 << QStringList{"bob's audit", "travel"};
+}
+
+void TestJobDb::services()
+{
+    QFETCH(double, invoice);
+    QFETCH(QStringList, services);
+    const auto database = openJobs();
+    const auto records = database->OpenRecordset(ServicesQuery, 2, 64, {invoice});
+    QCOMPARE(foldedTexts(column(records, QStringLiteral("Service1"))), services);
+}
+
+void TestJobDb::detailRows_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<double>("invoice");
+    QTest::addColumn<QVariantList>("ids");
+
+    QTest::addRow("ASCII, any case, by ID") << "wiring" << 2001.0 << QVariantList{2LL, 4LL, 40LL};
+    QTest::addRow("upper case asked") << "WIRING" << 2001.0 << QVariantList{2LL, 4LL, 40LL};
+    QTest::addRow("É and é") << "éCLAIR" << 2007.0 << QVariantList{13LL, 14LL};
+    QTest::addRow("Ä and ä") << "ÄRGER" << 2007.0 << QVariantList{15LL, 16LL};
+    QTest::addRow("Ω and ω") << "ω-meter" << 2007.0 << QVariantList{17LL, 18LL};
+    QTest::addRow("two rows of one service") << "Consulting" << 2002.0 << QVariantList{3LL, 11LL};
+    QTest::addRow("no billable row") << "Painting" << 2008.0 << QVariantList{};
+    QTest::addRow("other invoice") << "Wiring" << 2002.0 << QVariantList{};
+    QTest::addRow("Null hours") << "Training" << 2004.0 << QVariantList{};
+    QTest::addRow("prefix is not equal") << "Wir" << 2001.0 << QVariantList{};
+}
+
+void TestJobDb::detailRows()
+{
+    QFETCH(QString, service);
+    QFETCH(double, invoice);
+    QFETCH(QVariantList, ids);
+    const auto database = openJobs();
+    const auto records = database->OpenRecordset(DetailQuery, 2, 64, {service, invoice});
+    QCOMPARE(column(records, QStringLiteral("ID")), ids);
+}
+
+void TestJobDb::paths_data()
+{
+    QTest::addColumn<double>("invoice");
+    QTest::addColumn<QStringList>("paths");
+
+    QTest::addRow("one path") << 2001.0 << QStringList{"/jobs/a.txt"};
+    QTest::addRow("case variants, Null and 'save new file' left out") << 2007.0 << QStringList{"/jobs/c.txt"};
+    QTest::addRow("only Save New File") << 2002.0 << QStringList{};
+    QTest::addRow("only empty paths") << 2003.0 << QStringList{};
+    QTest::addRow("only a Null path") << 2009.0 << QStringList{};
+    QTest::addRow("rows not billable still count") << 2004.0 << QStringList{"/jobs/b.txt"};
+}
+
+void TestJobDb::paths()
+{
+    QFETCH(double, invoice);
+    QFETCH(QStringList, paths);
+    const auto database = openJobs();
+    const auto records = database->OpenRecordset(PathQuery, 2, 64, {invoice});
+    QCOMPARE(foldedTexts(column(records, QStringLiteral("Path"))), paths);
+}
+
+void TestJobDb::nullAndEmpty_data()
+{
+    QTest::addColumn<qlonglong>("id");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("isNull");
+
+    QTest::addRow("empty path") << 5LL << "Path" << false;
+    QTest::addRow("Null path") << 17LL << "Path" << true;
+    QTest::addRow("Null service") << 6LL << "Service1" << true;
+    QTest::addRow("empty service") << 19LL << "Service1" << false;
+    QTest::addRow("Null hours") << 7LL << "TimeSpent" << true;
+    QTest::addRow("empty hours") << 20LL << "TimeSpent" << false;
+    QTest::addRow("Null invoice") << 9LL << "InvoiceID" << true;
+}
+
+void TestJobDb::nullAndEmpty()
+{
+    QFETCH(qlonglong, id);
+    QFETCH(QString, field);
+    QFETCH(bool, isNull);
+    const auto database = openJobs();
+    const auto records = database->OpenRecordset(QStringLiteral("SELECT * FROM Vornel WHERE ID = ?"), 2, 64, {id});
+    QVERIFY(!records->Eof());
+    const QVariant value = records->Fields(field).Value;
+    QCOMPARE(value.isNull(), isNull);
+    if (isNull) {
+        QCOMPARE(errorOf([&] { jobdb::textOf(value); }), QStringLiteral("94"));
+    } else {
+        QCOMPARE(value.typeId(), int(QMetaType::QString));
+        QCOMPARE(jobdb::textOf(value), QString());
+    }
+}
+
+void TestJobDb::textsStayTexts()
+{
+    const auto database = openJobs();
+    auto records = database->OpenRecordset(QStringLiteral("SELECT * FROM Vornel WHERE ID = 1"));
+    QCOMPARE(records->Fields(QStringLiteral("TimeSpent")).Value, QVariant(QStringLiteral("1.5")));
+    QCOMPARE(records->Fields(QStringLiteral("InvoiceID")).Value, QVariant(2001LL));
+    QCOMPARE(jobdb::textOf(records->Fields(QStringLiteral("InvoiceID")).Value), QStringLiteral("2001"));
+
+    // A text holding a number compares as text: "1.50" is not "1.5".
+    records = database->OpenRecordset(QStringLiteral("SELECT ID FROM Vornel WHERE TimeSpent = '1.50'"));
+    QVERIFY(records->Eof());
+    // A number column never equals an empty text.
+    records = database->OpenRecordset(QStringLiteral("SELECT ID FROM Vornel WHERE InvoiceID = ''"));
+    QVERIFY(records->Eof());
+    // A comparison with Null is never true, not even "<>".
+    records = database->OpenRecordset(QStringLiteral("SELECT ID FROM Vornel WHERE Service1 <> 'x' AND ID = 6"));
+    QVERIFY(records->Eof());
+}
+
+void TestJobDb::longMemos_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addRow("in the row") << 300;
+    QTest::addRow("one long-value page") << 1500;
+    QTest::addRow("just over 16 KiB") << 16 * 1024 + 1;
+    QTest::addRow("many pages") << 100000;
+}
+
+void TestJobDb::longMemos()
+{
+    QFETCH(int, length);
+    QString memo;
+    const QString pattern = QStringLiteral("Notiz über Ärger — ");
+    while (memo.size() < length)
+        memo += pattern;
+    memo.truncate(length);
+    const QString path = writeFixtureDatabase(
+        m_dir, QStringLiteral("memo%1.mdb").arg(length),
+        QStringLiteral("@format V2000\n@table Vornel\nID:LONG\tInvoiceID:LONG\tNote:MEMO\n1\t1\t%1\n2\t1\t\n3\t1\t\\N\n")
+            .arg(memo));
+    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto records = database->OpenRecordset(QStringLiteral("SELECT Note FROM Vornel ORDER BY ID"));
+    const QVariantList notes = column(records, QStringLiteral("Note"));
+    QCOMPARE(notes.size(), 3);
+    QCOMPARE(notes[0].toString().size(), length);
+    QCOMPARE(notes[0].toString(), memo);
+    QCOMPARE(notes[1], QVariant(QString()));
+    QVERIFY(!notes[1].isNull());
+    QVERIFY(notes[2].isNull());
+}
+
+void TestJobDb::otherColumnTypes()
+{
+    const QString path = writeFixtureDatabase(
+        m_dir, QStringLiteral("types.mdb"),
+        QStringLiteral("@format V2000\n@table Vornel\nID:LONG\tAmount:DOUBLE\tFee:CURRENCY\tWhen:DATETIME\n"
+                       "1\t0.1\t12.3456\t1899-12-29 06:00\n"
+                       "2\t-2.5\t-0.0001\t2024-05-02 09:00:30\n"
+                       "3\t\\N\t\\N\t\\N\n"));
+    const auto records =
+        DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(QStringLiteral("SELECT * FROM Vornel ORDER BY ID"));
+    QCOMPARE(records->Fields(QStringLiteral("Amount")).Value, QVariant(0.1));
+    QCOMPARE(records->Fields(QStringLiteral("Fee")).Value, QVariant(12.3456));
+    QCOMPARE(records->Fields(QStringLiteral("When")).Value,
+             QVariant(QDateTime(QDate(1899, 12, 29), QTime(6, 0))));
+    records->MoveNext();
+    QCOMPARE(records->Fields(QStringLiteral("Amount")).Value, QVariant(-2.5));
+    QCOMPARE(records->Fields(QStringLiteral("Fee")).Value, QVariant(-0.0001));
+    QCOMPARE(records->Fields(QStringLiteral("When")).Value, QVariant(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 30))));
+    records->MoveNext();
+    QVERIFY(records->Fields(QStringLiteral("Amount")).Value.isNull());
+    QVERIFY(records->Fields(QStringLiteral("Fee")).Value.isNull());
+    QVERIFY(records->Fields(QStringLiteral("When")).Value.isNull());
+}
+
+void TestJobDb::fileErrors_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<missing>" and "<folder>" stand for no file and a folder
+    QTest::addColumn<int>("number");
+
+    QByteArray jetHeader(4096 * 4, '\0');
+    jetHeader[1] = 1;
+    jetHeader.replace(4, 16, QByteArray("Standard Jet DB\0", 16));
+    jetHeader[0x14] = 1;
+
+    QTest::addRow("missing") << QByteArray("<missing>") << 3024;
+    QTest::addRow("folder") << QByteArray("<folder>") << 3051;
+    QTest::addRow("empty") << QByteArray() << 3343;
+    QTest::addRow("too short") << QByteArray("\x00\x01\x00\x00Standard", 12) << 3343;
+    QTest::addRow("text file") << QByteArray(8192, 'x') << 3343;
+    QTest::addRow("unknown version") << QByteArray(jetHeader).replace(0x14, 1, "\x40") << 3343;
+    QTest::addRow("partial page") << jetHeader + QByteArray(100, '\0') << 3343;
+    QTest::addRow("header only, rest zero") << jetHeader << 3343;
+}
+
+void TestJobDb::fileErrors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, number);
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("bad-%1.mdb").arg(QTest::currentDataTag()));
+    if (content == "<folder>") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (content != "<missing>") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), number);
+        QVERIFY2(error.description().contains(path), qPrintable(error.description()));
+    }
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::lockedFile()
+{
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("locked.mdb"), jobDescription(JobRows));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    struct flock lock{};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    QVERIFY(::fcntl(fd, F_OFD_SETLK, &lock) == 0);
+    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QStringLiteral("3051"));
+    ::close(fd);
+    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QStringLiteral("none"));
+}
+
+void TestJobDb::noVornelTable()
+{
+    const QString path = writeFixtureDatabase(
+        m_dir, QStringLiteral("other.mdb"),
+        QStringLiteral("@format V2000\n@table Jobs\nID:LONG\tInvoiceID:LONG\n1\t2001\n"));
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), 3078);
+        QVERIFY(error.description().contains(QLatin1String("Vornel")));
+    }
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::damagedFiles_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("number");
+
+    QTest::addRow("truncated at a page boundary") << "last page" << 3049;
+    QTest::addRow("truncated mid-page") << "mid page" << 3343;
+    QTest::addRow("data page zeroed") << "zero page" << 3049;
+}
+
+void TestJobDb::damagedFiles()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, number);
+    QString rows;
+    for (int id = 1; id <= 3000; ++id)
+        rows += QStringLiteral("%1\t%2\tService %1\t1\t2\t/jobs/%1.txt\n").arg(id).arg(2000 + id % 40);
+    const QString name = QStringLiteral("damaged-%1.mdb").arg(QTest::currentDataTag());
+    const QString path = writeFixtureDatabase(m_dir, name, jobDescription(rows));
+    const qint64 size = QFileInfo(path).size();
+    QVERIFY(size % 4096 == 0 && size > 10 * 4096);
+    if (damage == QLatin1String("last page")) {
+        truncateFile(path, size - 4096);
+    } else if (damage == QLatin1String("mid page")) {
+        truncateFile(path, size - 4096 - 1000);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(size - 2 * 4096);
+        file.write(QByteArray(4096, '\0'));
+    }
+    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QString::number(number));
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::queryErrors_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("parameters");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+
+    QTest::addRow("unknown column") << "SELECT Customer FROM Vornel" << QVariantList{} << 3061
+                                    << "Too few parameters. Expected 1.";
+    QTest::addRow("unknown column in WHERE")
+        << "SELECT DISTINCT Service1 FROM Vornel WHERE Servise = ?" << QVariantList{QString("x")} << 3061
+        << "Too few parameters. Expected 1.";
+    QTest::addRow("two unknown columns") << "SELECT Foo, Bar FROM Vornel" << QVariantList{} << 3061
+                                         << "Too few parameters. Expected 2.";
+    QTest::addRow("parameter not given") << ServicesQuery << QVariantList{} << 3061
+                                         << "Too few parameters. Expected 1.";
+    QTest::addRow("unknown table") << "SELECT * FROM Jobs" << QVariantList{} << 3078 << "";
+}
+
+void TestJobDb::queryErrors()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, parameters);
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    const auto database = openJobs();
+    try {
+        database->OpenRecordset(sql, 2, 64, parameters);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), number);
+        if (!description.isEmpty())
+            QCOMPARE(error.description(), description);
+    }
+}
+
+void TestJobDb::recordsetErrors()
+{
+    const auto database = openJobs();
+    const auto empty = database->OpenRecordset(ServicesQuery, 2, 64, {1234.0});
+    QVERIFY(empty->Eof());
+    QCOMPARE(errorOf([&] { empty->Fields(QStringLiteral("Service1")); }), QStringLiteral("3021"));
+    QCOMPARE(errorOf([&] { empty->MoveNext(); }), QStringLiteral("3021"));
+    QCOMPARE(errorOf([&] { empty->MoveLast(0); }), QStringLiteral("3021"));
+
+    const auto records = database->OpenRecordset(ServicesQuery, 2, 64, {2001.0});
+    QCOMPARE(errorOf([&] { records->Fields(QStringLiteral("Price")); }), QStringLiteral("3265"));
+    QCOMPARE(records->Fields(QStringLiteral("service1")).Value.toString().toCaseFolded(),
+             QStringLiteral("site survey"));
+    records->MoveLast(0);
+    QCOMPARE(records->Fields(QStringLiteral("Service1")).Value.toString().toCaseFolded(), QStringLiteral("wiring"));
+    records->MoveNext();
+    QVERIFY(records->Eof());
+    QCOMPARE(errorOf([&] { records->Fields(QStringLiteral("Service1")); }), QStringLiteral("3021"));
+
+    QCOMPARE(errorOf([&] { DBEngine().Workspaces(1); }), QStringLiteral("3265"));
+    QCOMPARE(errorOf([&] { jobdb::textOf(QVariant()); }), QStringLiteral("94"));
+    database->Close();
+    QCOMPARE(errorOf([&] { database->OpenRecordset(InvoicesQuery); }), QStringLiteral("3420"));
+}
+
+void TestJobDb::readerFailures_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addRow("crash") << QByteArray("crash");
+    QTest::addRow("hang") << QByteArray("hang");
+    QTest::addRow("busy loop") << QByteArray("spin");
+    QTest::addRow("memory exhausted") << QByteArray("oom");
+    QTest::addRow("garbage") << QByteArray("garbage");
+    QTest::addRow("ends without a word") << QByteArray("silent");
+}
+
+void TestJobDb::readerFailures()
+{
+    QFETCH(QByteArray, fault);
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("fault-%1.mdb").arg(QString::fromLatin1(fault)),
+                                              jobDescription(JobRows));
+    jobdb::ReaderSettings &settings = jobdb::readerSettings();
+    settings.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-mdb-reader-faults"));
+    settings.stallTimeoutMs = 1500;
+    settings.timeLimitSeconds = 3;
+    settings.memoryLimitBytes = 256 * 1024 * 1024;
+    qputenv("VORNEL_READER_FAULT", fault);
+
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), 3343);
+        QVERIFY(error.description().contains(path));
+    }
+    QVERIFY2(timer.elapsed() < 10000, "the hung reader was not stopped in time");
+    QVERIFY(noChildLeft());
+
+    // The same file reads once the reader behaves.
+    qunsetenv("VORNEL_READER_FAULT");
+    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    QVERIFY(!database->OpenRecordset(InvoicesQuery)->Eof());
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::cacheServesUnchangedFile()
+{
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("cache.mdb"), jobDescription(JobRows));
+    DBEngine().Workspaces(0).OpenDatabase(path)->Close();
+    // With no reader to run, only the rows already loaded can answer.
+    jobdb::readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    QCOMPARE(column(database->OpenRecordset(ServicesQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
+             QVariantList{QStringLiteral("Repairs")});
+}
+
+void TestJobDb::cacheRereadsChangedFile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addRow("touched, same content") << "touch";
+    QTest::addRow("rewritten in place") << "rewrite";
+    QTest::addRow("replaced by rename") << "replace";
+}
+
+void TestJobDb::cacheRereadsChangedFile()
+{
+    QFETCH(QString, change);
+    const QString name = QStringLiteral("change-%1.mdb").arg(change);
+    const QString path = writeFixtureDatabase(m_dir, name, jobDescription(JobRows));
+    DBEngine().Workspaces(0).OpenDatabase(path)->Close();
+    const QString newRows = QStringLiteral("1\t2003\tGlazing\t1\t1\t\n");
+
+    if (change == QLatin1String("touch")) {
+        struct stat status;
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
+        timespec times[2] = {status.st_atim, status.st_mtim};
+        times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        // Same content: a missing reader shows that the file was read again.
+        jobdb::readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+        QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QStringLiteral("3343"));
+        QVERIFY(noChildLeft());
+        return;
+    }
+    if (change == QLatin1String("rewrite")) {
+        writeFixtureDatabase(m_dir, name, jobDescription(newRows));
+    } else {
+        const QString other = writeFixtureDatabase(m_dir, QStringLiteral("other-") + name, jobDescription(newRows));
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    }
+    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    QCOMPARE(column(database->OpenRecordset(ServicesQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
+             QVariantList{QStringLiteral("Glazing")});
+}
+
+void TestJobDb::cacheNoticesDeletedFile()
+{
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("deleted.mdb"), jobDescription(JobRows));
+    DBEngine().Workspaces(0).OpenDatabase(path)->Close();
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QStringLiteral("3024"));
+}
+
+void TestJobDb::collation_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("order");
+
+    QTest::addRow("ASCII case") << "Wiring" << "wIRING" << 0;
+    QTest::addRow("ASCII order ignores case") << "apple" << "Banana" << -1;
+    QTest::addRow("prefix first") << "Wir" << "wiring" << -1;
+    QTest::addRow("empty first") << "" << "a" << -1;
+    QTest::addRow("both empty") << "" << "" << 0;
+    QTest::addRow("Ä ä") << "Ärger" << "ärger" << 0;
+    QTest::addRow("É é") << "Éclair" << "éclair" << 0;
+    QTest::addRow("Ω ω") << "Ω-meter" << "ω-METER" << 0;
+    QTest::addRow("Cyrillic") << "МИР" << "мир" << 0;
+    QTest::addRow("Kelvin sign folds to k") << "\u212Aelvin" << "kelvin" << 0;
+    QTest::addRow("ASCII before accented") << "zebra" << "émail" << -1;
+    QTest::addRow("accent differs") << "eclair" << "éclair" << -1;
+    QTest::addRow("sharp s is not ss") << "straße" << "STRASSE" << 1;
+}
+
+void TestJobDb::collation()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(int, order);
+    const QByteArray a = left.toUtf8();
+    const QByteArray b = right.toUtf8();
+    QCOMPARE(jobdb::compareJetText(a.constData(), int(a.size()), b.constData(), int(b.size())), order);
+    QCOMPARE(jobdb::compareJetText(b.constData(), int(b.size()), a.constData(), int(a.size())), -order);
+}
+
+void TestJobDb::distinctOrder_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("distinct gets an order") << "SELECT Distinct InvoiceID FROM Vornel WHERE Price <> '' " << 1
+                                            << "SELECT Distinct InvoiceID FROM Vornel WHERE Price <> '' ORDER BY 1";
+    QTest::addRow("two columns") << "select distinct a, b from t;" << 2 << "select distinct a, b from t ORDER BY 1, 2";
+    QTest::addRow("own order kept") << "SELECT DISTINCT Path FROM Vornel ORDER BY Path DESC" << 1
+                                    << "SELECT DISTINCT Path FROM Vornel ORDER BY Path DESC";
+    QTest::addRow("order by inside a literal") << "SELECT DISTINCT Path FROM Vornel WHERE Path <> 'order by'" << 1
+                                               << "SELECT DISTINCT Path FROM Vornel WHERE Path <> 'order by' ORDER BY 1";
+    QTest::addRow("not distinct") << "SELECT * FROM Vornel" << 6 << "SELECT * FROM Vornel";
+    QTest::addRow("distinct as a column name") << "SELECT [Distinct] FROM Vornel" << 1 << "SELECT [Distinct] FROM Vornel";
+}
+
+void TestJobDb::distinctOrder()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, columns);
+    QFETCH(QString, expected);
+    QCOMPARE(jobdb::jetsql::withDistinctOrder(sql, columns), expected);
+}
+
+QTEST_GUILESS_MAIN(TestJobDb)
+#include "tst_jobdb.moc"
