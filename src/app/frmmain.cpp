@@ -17,9 +17,11 @@
 
 namespace {
 
-// The largest size of the window's font at which every caption, column header
-// and address line of the usual length fits its box.
-constexpr double WindowFontPointSize = 8;
+// The largest size at which every caption, column header, address line of the
+// usual length and a four-digit grand total fit their boxes. The install script
+// brings DejaVu Sans; another family would change what fits.
+const char WindowFontFamily[] = "DejaVu Sans";
+constexpr double WindowFontPointSize = 7;
 
 // The client area below the menu bar, in twips.
 constexpr int ClientWidth = 6435;
@@ -88,7 +90,7 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     // Fixed border with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont windowFont = font();
+    QFont windowFont{QString::fromLatin1(WindowFontFamily)};
     windowFont.setPointSizeF(WindowFontPointSize);
     setFont(windowFont);
 

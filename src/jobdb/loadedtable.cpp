@@ -6,11 +6,15 @@
 #include "jetsql.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace jobdb {
 
 namespace {
+
+constexpr char DateTimeType[] = "DATETEXT";
 
 QString quotedName(const QString &name)
 {
@@ -33,11 +37,32 @@ QString sqlType(protocol::ColumnKind kind)
     case ColumnKind::Memo:
         return QStringLiteral("TEXT COLLATE ") + QLatin1String(JetTextCollation);
     case ColumnKind::DateTime:
-        return QStringLiteral("DATETIME");
+        // Its texts stay texts: a type name with TEXT in it, not NUMERIC's.
+        return QLatin1String(DateTimeType);
     case ColumnKind::Binary:
         break;
     }
     return QStringLiteral("BLOB");
+}
+
+// Every query names one invoice, but for the list of invoices, which reads
+// only the invoice numbers of the billable rows: a second index holding just
+// those rows answers it alone, in order, without a row or a text compared.
+QStringList invoiceIndexes(const QString &table, const QString &invoiceColumn, const QStringList &columns)
+{
+    const QString target = quotedName(table) + u'(' + quotedName(invoiceColumn) + u')';
+    QStringList indexes{QStringLiteral("CREATE INDEX InvoiceIndex ON ") + target};
+    QStringList billable;
+    for (const QString &name : {QStringLiteral("Service1"), QStringLiteral("TimeSpent"), QStringLiteral("Price")}) {
+        for (const QString &column : columns) {
+            if (column.compare(name, Qt::CaseInsensitive) == 0)
+                billable.append(quotedName(column) + QStringLiteral(" <> ''"));
+        }
+    }
+    if (billable.size() == 3)
+        indexes.append(QStringLiteral("CREATE INDEX BillableInvoiceIndex ON ") + target + QStringLiteral(" WHERE ") +
+                       billable.join(QStringLiteral(" AND ")));
+    return indexes;
 }
 
 // Statements are prepared once per query and always finalized.
@@ -49,6 +74,8 @@ struct Statement
 
 void execute(sqlite3 *connection, const char *sql)
 {
+    QElapsedTimer t; t.start();
+    struct Report { QElapsedTimer &t; const char *sql; ~Report() { fprintf(stderr, "%s: %lld ms\n", sql, t.elapsed()); } } report{t, sql};
     char *message = nullptr;
     if (sqlite3_exec(connection, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : "");
@@ -166,6 +193,9 @@ void LoadedTable::beginLoading(const QString &tableName, const std::vector<Colum
     insert += u')';
     execute(m_connection, "PRAGMA journal_mode=OFF");
     execute(m_connection, "PRAGMA synchronous=OFF");
+    execute(m_connection, "PRAGMA temp_store=MEMORY");
+    execute(m_connection, "PRAGMA cache_size=-262144");
+    execute(m_connection, "PRAGMA threads=2");
     execute(m_connection, create.toUtf8().constData());
     execute(m_connection, "BEGIN");
     const QByteArray insertText = insert.toUtf8();
@@ -191,9 +221,9 @@ void LoadedTable::finishLoading()
     execute(m_connection, "COMMIT");
     for (const QString &column : std::as_const(m_columnNames)) {
         if (column.compare(QLatin1String("InvoiceID"), Qt::CaseInsensitive) == 0) {
-            const QString index = QStringLiteral("CREATE INDEX InvoiceIndex ON ") + quotedName(m_tableName) + u'(' +
-                                  quotedName(column) + u')';
-            execute(m_connection, index.toUtf8().constData());
+            for (const QString &index : invoiceIndexes(m_tableName, column, m_columnNames))
+                execute(m_connection, index.toUtf8().constData());
+            break;
         }
     }
 }
@@ -234,7 +264,7 @@ std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariant
     for (int column = 0; column < columnCount; ++column) {
         names.append(QString::fromUtf8(sqlite3_column_name(statement.handle, column)));
         const char *declared = sqlite3_column_decltype(statement.handle, column);
-        dateTime.push_back(declared && qstricmp(declared, "DATETIME") == 0);
+        dateTime.push_back(declared && qstricmp(declared, DateTimeType) == 0);
     }
     std::vector<QVariantList> rows;
     for (;;) {

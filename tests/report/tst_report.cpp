@@ -196,6 +196,11 @@ private slots:
             << Grid{{"Refund", "2", "$-5", "($10.00)"}} << "Grand Total: ($10.00)"
             << "Total Hours: 2.0";
 
+        QTest::addRow("negative hours")
+            << "en_US" << description(QStringLiteral("1\t2\tCorrection\t-2\t10\t\n")) << "2"
+            << Grid{{"Correction", "-2", "$10", "($20.00)"}} << "Grand Total: ($20.00)"
+            << "Total Hours: -2";
+
         QTest::addRow("zero hours") << "en_US" << description(QStringLiteral("1\t2\tIdle\t0\t10\t\n")) << "2"
                                     << Grid{{"Idle", "0", "$10", "$0.00"}} << "Grand Total: $0.00"
                                     << "Total Hours: 0.0";

@@ -68,10 +68,10 @@ void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, 
         // The grand total adds the line totals at the 15 digits their texts
         // hold, not the raw products and not the amounts the cells round to.
         const QString lineTotalText = numberText(checkedDouble(readNumber(priceText) * hours));
-        grandTotal = checkedDouble(grandTotal + readNumber(platform::formatFixed(readNumber(lineTotalText), 2)));
+        grandTotal = checkedDouble(grandTotal + readNumber(lineTotalText));
         totalHours = checkedDouble(totalHours + hours);
 
-        form.lvReport.addRow({itemText, numberText(hours), QStringLiteral("$") + numberText(readNumber(priceText)),
+        form.lvReport.addRow({itemText, numberText(hours), QStringLiteral("$") + priceText,
                               platform::moneyText(readNumber(lineTotalText))});
         refs.jobRecordset->MoveNext();
     }

@@ -1,5 +1,6 @@
 #include "framewriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -8,47 +9,61 @@ namespace reader {
 
 FrameWriter::FrameWriter(int fd) : m_fd(fd)
 {
-    m_buffer.reserve(2 * jobdb::protocol::RowsFrameTargetBytes);
+    grow(2 * jobdb::protocol::RowsFrameTargetBytes);
+}
+
+void FrameWriter::grow(std::size_t count)
+{
+    const std::size_t capacity = std::max(2 * m_capacity, m_size + count);
+    std::unique_ptr<char[]> data(new char[capacity]);
+    if (m_size > 0)
+        std::memcpy(data.get(), m_data.get(), m_size);
+    m_data = std::move(data);
+    m_capacity = capacity;
 }
 
 void FrameWriter::writeMagic()
 {
-    m_buffer.insert(m_buffer.end(), std::begin(jobdb::protocol::Magic), std::end(jobdb::protocol::Magic));
+    putBytes(std::string_view(jobdb::protocol::Magic, sizeof jobdb::protocol::Magic));
 }
 
 void FrameWriter::beginFrame(jobdb::protocol::FrameType type)
 {
-    m_frameStart = m_buffer.size();
+    m_frameStart = m_size;
     putU8(static_cast<std::uint8_t>(type));
     putU32(0);
 }
 
 void FrameWriter::endFrame()
 {
-    const auto payload = static_cast<std::uint32_t>(m_buffer.size() - m_frameStart -
-                                                    jobdb::protocol::FrameHeaderSize);
+    const auto payload = static_cast<std::uint32_t>(frameSize() - jobdb::protocol::FrameHeaderSize);
     patchU32(1, payload);
     flush();
-    m_frameStart = 0;
 }
 
 void FrameWriter::putU16(std::uint16_t value)
 {
-    putU8(static_cast<std::uint8_t>(value));
-    putU8(static_cast<std::uint8_t>(value >> 8));
+    char *at = room(2);
+    at[0] = static_cast<char>(value);
+    at[1] = static_cast<char>(value >> 8);
+    m_size += 2;
 }
 
 void FrameWriter::putU32(std::uint32_t value)
 {
-    for (int shift = 0; shift < 32; shift += 8)
-        putU8(static_cast<std::uint8_t>(value >> shift));
+    char *at = room(4);
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<char>(value >> (8 * i));
+    m_size += 4;
 }
 
 void FrameWriter::putI64(std::int64_t value)
 {
     const auto bits = static_cast<std::uint64_t>(value);
-    for (int shift = 0; shift < 64; shift += 8)
-        putU8(static_cast<std::uint8_t>(bits >> shift));
+    char *at = room(8);
+    for (int i = 0; i < 8; ++i)
+        at[i] = static_cast<char>(bits >> (8 * i));
+    m_size += 8;
 }
 
 void FrameWriter::putF64(double value)
@@ -60,20 +75,23 @@ void FrameWriter::putF64(double value)
 
 void FrameWriter::putBytes(std::string_view bytes)
 {
-    m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
+    char *at = room(bytes.size());
+    if (!bytes.empty())
+        std::memcpy(at, bytes.data(), bytes.size());
+    m_size += bytes.size();
 }
 
 void FrameWriter::patchU32(std::size_t offset, std::uint32_t value)
 {
-    char *at = m_buffer.data() + m_frameStart + offset;
+    char *at = m_data.get() + m_frameStart + offset;
     for (int i = 0; i < 4; ++i)
         at[i] = static_cast<char>(value >> (8 * i));
 }
 
 void FrameWriter::flush()
 {
-    const char *data = m_buffer.data();
-    std::size_t left = m_buffer.size();
+    const char *data = m_data.get();
+    std::size_t left = m_size;
     while (left > 0) {
         const ssize_t written = ::write(m_fd, data, left);
         if (written < 0 && errno == EINTR)
@@ -83,7 +101,8 @@ void FrameWriter::flush()
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    m_buffer.clear();
+    m_size = 0;
+    m_frameStart = 0;
 }
 
 } // namespace reader

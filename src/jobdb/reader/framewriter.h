@@ -3,8 +3,8 @@
 #include "readerprotocol.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace reader {
 
@@ -18,14 +18,34 @@ public:
     void writeMagic();
     void beginFrame(jobdb::protocol::FrameType type);
     void endFrame();
-    std::size_t frameSize() const { return m_buffer.size() - m_frameStart; }
+    // Drops the frame begun last, for a row that could not be read whole.
+    void discardFrame() { m_size = m_frameStart; }
+    std::size_t frameSize() const { return m_size - m_frameStart; }
 
-    void putU8(std::uint8_t value) { m_buffer.push_back(static_cast<char>(value)); }
+    void putU8(std::uint8_t value)
+    {
+        *room(1) = static_cast<char>(value);
+        ++m_size;
+    }
     void putU16(std::uint16_t value);
     void putU32(std::uint32_t value);
     void putI64(std::int64_t value);
     void putF64(double value);
     void putBytes(std::string_view bytes);
+
+    // A Text or Blob value of at most `capacity` bytes, which `write` puts at
+    // the pointer it is given, returning the end of what it wrote.
+    template <typename Write> void putValue(jobdb::protocol::ValueTag tag, std::size_t capacity, Write write)
+    {
+        putU8(static_cast<std::uint8_t>(tag));
+        const std::size_t lengthAt = m_size - m_frameStart;
+        putU32(0);
+        char *start = room(capacity);
+        const char *end = write(start);
+        const auto length = static_cast<std::size_t>(end - start);
+        m_size += length;
+        patchU32(lengthAt, static_cast<std::uint32_t>(length));
+    }
 
     // Overwrites a u32 written earlier in the current frame at `offset` from its start.
     void patchU32(std::size_t offset, std::uint32_t value);
@@ -33,8 +53,19 @@ public:
     void flush();
 
 private:
+    // Room for `count` more bytes; returns where they go.
+    char *room(std::size_t count)
+    {
+        if (m_capacity - m_size < count)
+            grow(count);
+        return m_data.get() + m_size;
+    }
+    void grow(std::size_t count);
+
     int m_fd;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
     std::size_t m_frameStart = 0;
 };
 

@@ -3,66 +3,69 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace reader {
 
 namespace {
 
-void appendUtf8(std::string &out, char32_t code)
+char *appendUtf8(char *out, char32_t code)
 {
     if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
+        *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
-// Pairs surrogates as they arrive; a lone one becomes U+FFFD.
+// Pairs surrogates as they arrive; a lone one becomes U+FFFD. Every unit
+// written takes at most 3 bytes for the 2 it was read from, and a pair 4 for 4.
 class Utf16Decoder
 {
 public:
-    explicit Utf16Decoder(std::string &out) : m_out(out) {}
-    ~Utf16Decoder() { finish(); }
+    explicit Utf16Decoder(char *out) : m_out(out) {}
 
     void put(char16_t unit)
     {
         if (m_high != 0) {
             if (unit >= 0xDC00 && unit <= 0xDFFF) {
-                appendUtf8(m_out, 0x10000 + ((char32_t(m_high) - 0xD800) << 10) + (unit - 0xDC00));
+                m_out = appendUtf8(m_out, 0x10000 + ((char32_t(m_high) - 0xD800) << 10) + (unit - 0xDC00));
                 m_high = 0;
                 return;
             }
-            appendUtf8(m_out, 0xFFFD);
+            m_out = appendUtf8(m_out, 0xFFFD);
             m_high = 0;
         }
-        if (unit >= 0xD800 && unit <= 0xDBFF)
+        if (unit < 0x80)
+            *m_out++ = static_cast<char>(unit);
+        else if (unit >= 0xD800 && unit <= 0xDBFF)
             m_high = unit;
         else if (unit >= 0xDC00 && unit <= 0xDFFF)
-            appendUtf8(m_out, 0xFFFD);
+            m_out = appendUtf8(m_out, 0xFFFD);
         else
-            appendUtf8(m_out, unit);
+            m_out = appendUtf8(m_out, unit);
     }
 
-    void finish()
+    char *finish()
     {
         if (m_high != 0)
-            appendUtf8(m_out, 0xFFFD);
+            m_out = appendUtf8(m_out, 0xFFFD);
         m_high = 0;
+        return m_out;
     }
 
 private:
-    std::string &m_out;
+    char *m_out;
     char16_t m_high = 0;
 };
 
@@ -73,12 +76,17 @@ constexpr char16_t Windows1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+char *twoDigits(char *out, unsigned value)
+{
+    *out++ = static_cast<char>('0' + value / 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
 } // namespace
 
-std::string jet4TextToUtf8(const unsigned char *data, std::size_t size)
+char *jet4TextToUtf8(const unsigned char *data, std::size_t size, char *out)
 {
-    std::string out;
-    out.reserve(size);
     Utf16Decoder decoder(out);
     if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) {
         bool compressed = true;
@@ -101,32 +109,29 @@ std::string jet4TextToUtf8(const unsigned char *data, std::size_t size)
         for (std::size_t i = 0; i + 1 < size; i += 2)
             decoder.put(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
     }
-    decoder.finish();
-    return out;
+    return decoder.finish();
 }
 
-std::string windows1252ToUtf8(const unsigned char *data, std::size_t size)
+char *windows1252ToUtf8(const unsigned char *data, std::size_t size, char *out)
 {
-    std::string out;
-    out.reserve(size);
     for (std::size_t i = 0; i < size; ++i) {
         const unsigned char byte = data[i];
         if (byte < 0x80)
-            out.push_back(static_cast<char>(byte));
+            *out++ = static_cast<char>(byte);
         else if (byte < 0xA0)
-            appendUtf8(out, Windows1252High[byte - 0x80]);
+            out = appendUtf8(out, Windows1252High[byte - 0x80]);
         else
-            appendUtf8(out, byte);
+            out = appendUtf8(out, byte);
     }
     return out;
 }
 
-std::optional<std::string> jetDateText(double days)
+bool jetDateText(double days, char *out)
 {
     constexpr double FirstDay = -657434.0; // 0100-01-01
     constexpr double LastDay = 2958466.0;  // 10000-01-01
     if (!std::isfinite(days) || days <= FirstDay - 1 || days >= LastDay)
-        return std::nullopt;
+        return false;
     double whole = std::trunc(days);
     long long seconds = std::llround(std::fabs(days - whole) * 86400.0);
     if (seconds >= 86400) {
@@ -146,19 +151,36 @@ std::optional<std::string> jetDateText(double days)
     if (month <= 2)
         ++year;
     if (year < 100 || year > 9999)
-        return std::nullopt;
-    char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02u-%02u %02lld:%02lld:%02lld", year, month, day, seconds / 3600,
-                  (seconds / 60) % 60, seconds % 60);
-    return std::string(text);
+        return false;
+    const auto secondOfDay = static_cast<unsigned>(seconds);
+    out = twoDigits(out, static_cast<unsigned>(year / 100));
+    out = twoDigits(out, static_cast<unsigned>(year % 100));
+    *out++ = '-';
+    out = twoDigits(out, month);
+    *out++ = '-';
+    out = twoDigits(out, day);
+    *out++ = ' ';
+    out = twoDigits(out, secondOfDay / 3600);
+    *out++ = ':';
+    out = twoDigits(out, secondOfDay / 60 % 60);
+    *out++ = ':';
+    twoDigits(out, secondOfDay % 60);
+    return true;
 }
 
-std::string guidText(const unsigned char *d)
+void guidText(const unsigned char *d, char *out)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", d[3],
-                  d[2], d[1], d[0], d[5], d[4], d[7], d[6], d[8], d[9], d[10], d[11], d[12], d[13], d[14], d[15]);
-    return text;
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    // Three little-endian groups, then two big-endian ones.
+    static constexpr int Order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    *out++ = '{';
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *out++ = '-';
+        *out++ = Hex[d[Order[i]] >> 4];
+        *out++ = Hex[d[Order[i]] & 0xF];
+    }
+    *out = '}';
 }
 
 double singleToDouble(float value)

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,15 +121,17 @@ public:
                     m_out.beginFrame(FrameType::Rows);
                     m_out.putU32(0);
                 }
+                ++rowsInFrame;
                 writeRow();
                 ++rows;
-                ++rowsInFrame;
                 if (m_out.frameSize() >= jobdb::protocol::RowsFrameTargetBytes) {
                     endRowsFrame(rowsInFrame);
                     rowsInFrame = 0;
                 }
             }
         } catch (const DamagedRow &) {
+            if (rowsInFrame > 0)
+                m_out.discardFrame();
             writeFailure(m_out, FailureKind::Damaged, rows, stored);
             return;
         }
@@ -212,9 +215,11 @@ private:
         m_out.putBytes(bytes);
     }
 
-    std::string text(const unsigned char *data, std::size_t size) const
+    void putText(const unsigned char *data, std::size_t size)
     {
-        return m_jet3 ? windows1252ToUtf8(data, size) : jet4TextToUtf8(data, size);
+        m_out.putValue(ValueTag::Text, size * MaxUtf8PerByte, [&](char *out) {
+            return m_jet3 ? windows1252ToUtf8(data, size, out) : jet4TextToUtf8(data, size, out);
+        });
     }
 
     void writeValue(const MdbColumn &c, const MdbField *field)
@@ -266,8 +271,9 @@ private:
         case MDB_DATETIME: {
             need(8);
             const double days = leDouble(p);
-            if (const auto date = jetDateText(days))
-                putBytes(ValueTag::Text, *date);
+            char date[DateTextSize];
+            if (jetDateText(days, date))
+                putBytes(ValueTag::Text, std::string_view(date, DateTextSize));
             else
                 putReal(days);
             return;
@@ -276,16 +282,19 @@ private:
             need(17);
             putReal(numericValue(p, c.col_scale));
             return;
-        case MDB_REPID:
+        case MDB_REPID: {
             need(16);
-            putBytes(ValueTag::Text, guidText(p));
+            char guid[GuidTextSize];
+            guidText(p, guid);
+            putBytes(ValueTag::Text, std::string_view(guid, GuidTextSize));
             return;
+        }
         case MDB_TEXT:
-            putBytes(ValueTag::Text, text(p, size));
+            putText(p, size);
             return;
         case MDB_MEMO: {
             const std::string raw = longValue(p, size);
-            putBytes(ValueTag::Text, text(reinterpret_cast<const unsigned char *>(raw.data()), raw.size()));
+            putText(reinterpret_cast<const unsigned char *>(raw.data()), raw.size());
             return;
         }
         case MDB_OLE:
@@ -379,7 +388,7 @@ MdbCatalogEntry *findTable(MdbHandle *mdb, const char *tableName)
 
 // libmdb reads the catalog without checking that all of its rows were there,
 // and a catalog cut short would make the table look missing rather than damaged.
-bool catalogWhole(MdbHandle *mdb)
+std::optional<FailureKind> checkCatalog(MdbHandle *mdb)
 {
     MdbCatalogEntry catalog;
     std::memset(&catalog, 0, sizeof catalog);
@@ -389,14 +398,16 @@ bool catalogWhole(MdbHandle *mdb)
     std::snprintf(catalog.object_name, sizeof catalog.object_name, "%s", "MSysObjects");
     MdbTableDef *table = mdb_read_table(&catalog);
     if (!table || !mdb_read_columns(table))
-        return false;
+        return FailureKind::NotDatabase;
     mdb_rewind_table(table);
     unsigned rows = 0;
     while (mdb_fetch_row(table)) {
         if (++rows > table->num_rows)
-            return false;
+            return FailureKind::CatalogDamaged;
     }
-    return rows == table->num_rows;
+    if (rows != table->num_rows)
+        return FailureKind::CatalogDamaged;
+    return std::nullopt;
 }
 
 } // namespace
@@ -409,8 +420,8 @@ void streamTable(const char *path, const char *tableName, FrameWriter &out)
         writeFailure(out, FailureKind::NotDatabase, 0, 0);
         return;
     }
-    if (!catalogWhole(mdb)) {
-        writeFailure(out, FailureKind::CatalogDamaged, 0, 0);
+    if (const auto failure = checkCatalog(mdb)) {
+        writeFailure(out, *failure, 0, 0);
         return;
     }
     if (!mdb_read_catalog(mdb, MDB_TABLE)) {
