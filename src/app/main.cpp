@@ -1,11 +1,19 @@
+#include "cli.h"
 #include "frmmain.h"
 #include "qtfiledialogbackend.h"
 #include "qtmessageboxpresenter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {
+    // With arguments the program is a command-line tool and needs no display.
+    if (argc > 1) {
+        QCoreApplication app(argc, argv);
+        return cli::run(app.arguments().mid(1));
+    }
+
     QApplication app(argc, argv);
 
     platform::QtFileDialogBackend fileDialogs;

@@ -1,6 +1,4 @@
 #include "dao.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include "databasefile.h"
 #include "dberrors.h"
@@ -20,9 +18,7 @@ std::shared_ptr<LoadedTable> loadTable(const DatabaseFile &file)
 {
     auto table = std::make_shared<LoadedTable>(file.identity());
     StreamLoader loader(*table, JobTable, maxFrameBytes(std::uint64_t(file.identity().size)));
-    QElapsedTimer t; t.start();
     runReader(file, JobTable, loader);
-    fprintf(stderr, "reader+insert %lld ms\n", t.elapsed());
     if (const auto &failure = loader.failure()) {
         switch (failure->kind) {
         case protocol::FailureKind::NotDatabase:
@@ -43,7 +39,6 @@ std::shared_ptr<LoadedTable> loadTable(const DatabaseFile &file)
         }
     }
     table->finishLoading();
-    fprintf(stderr, "index %lld ms\n", t.elapsed());
     return table;
 }
 

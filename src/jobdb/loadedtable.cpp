@@ -6,8 +6,6 @@
 #include "jetsql.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <cstdio>
 #include <sqlite3.h>
 
 namespace jobdb {
@@ -74,8 +72,6 @@ struct Statement
 
 void execute(sqlite3 *connection, const char *sql)
 {
-    QElapsedTimer t; t.start();
-    struct Report { QElapsedTimer &t; const char *sql; ~Report() { fprintf(stderr, "%s: %lld ms\n", sql, t.elapsed()); } } report{t, sql};
     char *message = nullptr;
     if (sqlite3_exec(connection, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : "");
@@ -171,7 +167,8 @@ LoadedTable::LoadedTable(const FileIdentity &identity) : m_identity(identity)
 
 LoadedTable::~LoadedTable()
 {
-    sqlite3_finalize(m_insert);
+    for (sqlite3_stmt *statement : m_inserts)
+        sqlite3_finalize(statement);
     sqlite3_close(m_connection);
 }
 
@@ -179,45 +176,62 @@ void LoadedTable::beginLoading(const QString &tableName, const std::vector<Colum
 {
     m_tableName = tableName;
     QString create = QStringLiteral("CREATE TABLE ") + quotedName(tableName) + u'(';
-    QString insert = QStringLiteral("INSERT INTO ") + quotedName(tableName) + QStringLiteral(" VALUES(");
+    m_insertColumns = QStringLiteral("(");
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) {
             create += u',';
-            insert += u',';
+            m_insertColumns += u',';
         }
         create += quotedName(columns[i].name) + u' ' + sqlType(columns[i].kind);
-        insert += u'?';
+        m_insertColumns += u'?';
         m_columnNames.append(columns[i].name);
     }
     create += u')';
-    insert += u')';
+    m_insertColumns += u')';
+    m_inserts.assign(RowsPerInsert, nullptr);
     execute(m_connection, "PRAGMA journal_mode=OFF");
     execute(m_connection, "PRAGMA synchronous=OFF");
-    execute(m_connection, "PRAGMA temp_store=MEMORY");
-    execute(m_connection, "PRAGMA cache_size=-262144");
-    execute(m_connection, "PRAGMA threads=2");
+    execute(m_connection, "PRAGMA cache_size=-65536");
     execute(m_connection, create.toUtf8().constData());
     execute(m_connection, "BEGIN");
-    const QByteArray insertText = insert.toUtf8();
-    if (sqlite3_prepare_v3(m_connection, insertText.constData(), int(insertText.size()), SQLITE_PREPARE_PERSISTENT,
-                           &m_insert, nullptr) != SQLITE_OK)
+}
+
+// One statement inserts many rows: SQLite's cost per statement run is larger
+// than per row.
+sqlite3_stmt *LoadedTable::insertStatement(int rows)
+{
+    sqlite3_stmt *&statement = m_inserts.at(std::size_t(rows - 1));
+    if (statement)
+        return statement;
+    QString insert = QStringLiteral("INSERT INTO ") + quotedName(m_tableName) + QStringLiteral(" VALUES");
+    for (int row = 0; row < rows; ++row) {
+        if (row > 0)
+            insert += u',';
+        insert += m_insertColumns;
+    }
+    const QByteArray text = insert.toUtf8();
+    if (sqlite3_prepare_v3(m_connection, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK)
         throw platform::Error(DbError::UnrecognizedDatabase,
                               QStringLiteral("The job table could not be loaded: %1.")
                                   .arg(QString::fromUtf8(sqlite3_errmsg(m_connection))));
+    return statement;
 }
 
-void LoadedTable::insertBoundRow()
+void LoadedTable::insert(sqlite3_stmt *statement)
 {
-    const int result = sqlite3_step(m_insert);
-    sqlite3_reset(m_insert);
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
     if (result != SQLITE_DONE)
         throw platform::Error(7, QStringLiteral("Out of memory"));
 }
 
 void LoadedTable::finishLoading()
 {
-    sqlite3_finalize(m_insert);
-    m_insert = nullptr;
+    for (sqlite3_stmt *&statement : m_inserts) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
     execute(m_connection, "COMMIT");
     for (const QString &column : std::as_const(m_columnNames)) {
         if (column.compare(QLatin1String("InvoiceID"), Qt::CaseInsensitive) == 0) {

@@ -34,10 +34,12 @@ public:
 
     const FileIdentity &identity() const { return m_identity; }
 
-    // Loading: the columns once, then every row through insertStatement().
+    // Loading: the columns once, then the rows in groups of up to RowsPerInsert:
+    // bind a group's values in order to insertStatement(rows), then insert it.
+    static constexpr int RowsPerInsert = 64;
     void beginLoading(const QString &tableName, const std::vector<ColumnInfo> &columns);
-    sqlite3_stmt *insertStatement() const { return m_insert; }
-    void insertBoundRow();
+    sqlite3_stmt *insertStatement(int rows);
+    void insert(sqlite3_stmt *statement);
     void finishLoading();
 
     // Runs a query with Jet's rules on text comparison and DISTINCT order;
@@ -48,7 +50,8 @@ private:
     sqlite3_stmt *prepare(const QString &sql, const QByteArray &text);
 
     sqlite3 *m_connection = nullptr;
-    sqlite3_stmt *m_insert = nullptr;
+    QString m_insertColumns; // "(?,?,...)" for one row
+    std::vector<sqlite3_stmt *> m_inserts; // by row count - 1
     FileIdentity m_identity;
     QString m_tableName;
     QStringList m_columnNames;

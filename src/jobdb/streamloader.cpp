@@ -1,5 +1,6 @@
 #include "streamloader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -169,11 +170,13 @@ void StreamLoader::handleRows(const char *payload, std::uint32_t size)
     const std::uint32_t count = cursor.u32();
     if (count > m_storedRows - m_rows)
         throw StreamError{QStringLiteral("the reader sent more rows than the table holds")};
-    sqlite3_stmt *insert = m_table.insertStatement();
     const int columns = int(m_kinds.size());
-    for (std::uint32_t row = 0; row < count; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const int parameter = column + 1;
+    std::uint32_t row = 0;
+    while (row < count) {
+        const int rows = int(std::min<std::uint32_t>(count - row, LoadedTable::RowsPerInsert));
+        sqlite3_stmt *insert = m_table.insertStatement(rows);
+        int parameter = 1;
+        for (int i = 0; i < rows * columns; ++i, ++parameter) {
             switch (static_cast<ValueTag>(cursor.u8())) {
             case ValueTag::Null:
                 sqlite3_bind_null(insert, parameter);
@@ -202,8 +205,9 @@ void StreamLoader::handleRows(const char *payload, std::uint32_t size)
                 throw StreamError{QStringLiteral("the reader sent a value of unknown type")};
             }
         }
-        m_table.insertBoundRow();
-        ++m_rows;
+        m_table.insert(insert);
+        row += std::uint32_t(rows);
+        m_rows += std::uint32_t(rows);
     }
     if (!cursor.atEnd())
         throw StreamError{QStringLiteral("the reader's rows frame is longer than its rows")};

@@ -76,9 +76,9 @@ QString numericReference(char32_t codePoint)
 // becomes a numeric character reference instead of a question mark.
 QByteArray encode(const QString &text, TextEncoding encoding)
 {
-    QStringEncoder encoder =
-        encoding == TextEncoding::Utf8 ? QStringEncoder(QStringEncoder::Utf8) : QStringEncoder(windows1252);
-    if (!encoder.isValid())
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    if (!QStringEncoder(windows1252).isValid())
         throw Error(ErrorNumber::PathFileAccessError, QStringLiteral("No Windows-1252 converter available"));
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -101,7 +101,9 @@ QByteArray encode(const QString &text, TextEncoding encoding)
             bytes.append(numericReference(codePoint).toLatin1());
             continue;
         }
-        encoder.resetState();
+        // A fresh encoder each time: an ICU encoder keeps its error flag after
+        // resetState(), which would turn every later character into a reference.
+        QStringEncoder encoder(windows1252);
         const QByteArray encoded = encoder.encode(character);
         if (encoder.hasError() || encoded.isEmpty())
             bytes.append(numericReference(codePoint).toLatin1());
