@@ -9,6 +9,7 @@
 #include "error.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +25,11 @@ namespace {
 
 const QString InvoicesQuery = QStringLiteral(
     "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
-const QString ServicesQuery =
-    QStringLiteral("SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
-                   "AND InvoiceID = ?");
-const QString DetailQuery = QStringLiteral(
-    "SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND Price <> '' AND InvoiceID = ? ORDER BY ID");
+const QString ServicesQuery = QStringLiteral(
+    "SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
+    "AND InvoiceID = ?");
+const QString DetailQuery = QStringLiteral("SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND "
+                                           "Price <> '' AND InvoiceID = ? ORDER BY ID");
 const QString PathQuery = QStringLiteral(
     "SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND Path <> ''");
 
@@ -103,11 +104,28 @@ int runReport(const QString &path, double invoice)
     return rows;
 }
 
-long maxRssKiB(int who)
+long maxRssKiB()
 {
     rusage usage{};
-    getrusage(who, &usage);
+    getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The reader's own peak, from a run of it as the engine starts it. Its
+// getrusage maximum would include the pages of the program that spawned it.
+long readerPeakKiB(const QString &path)
+{
+    QProcess reader;
+    reader.setStandardInputFile(path);
+    reader.setStandardOutputFile(QProcess::nullDevice());
+    reader.start(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-mdb-reader")),
+        {QStringLiteral("--peak-memory"), QStringLiteral("/proc/self/fd/0"), QStringLiteral("Vornel")});
+    if (!reader.waitForFinished(-1))
+        return -1;
+    const QByteArray report = reader.readAllStandardError();
+    const qsizetype at = report.indexOf("peak");
+    return at < 0 ? -1 : report.mid(at + 4).trimmed().split(' ').value(0).toLong();
 }
 
 } // namespace
@@ -140,14 +158,15 @@ int main(int argc, char **argv)
         Figures report;
         int detailRows = 0;
         const std::size_t step = std::max<std::size_t>(1, invoices.size() / std::size_t(invoiceCount));
-        for (std::size_t i = 0; i < invoices.size() && report.values.size() < std::size_t(invoiceCount); i += step) {
+        for (std::size_t i = 0; i < invoices.size() && report.values.size() < std::size_t(invoiceCount);
+             i += step) {
             QElapsedTimer timer;
             timer.start();
             detailRows += runReport(path, invoices[i]);
             report.add(milliseconds(timer));
         }
-        const long programKiB = maxRssKiB(RUSAGE_SELF);
-        const long helperKiB = maxRssKiB(RUSAGE_CHILDREN);
+        const long programKiB = maxRssKiB();
+        const long helperKiB = readerPeakKiB(path);
 
         Figures exportMs;
         for (int round = 0; round < 3; ++round) {
@@ -173,16 +192,19 @@ int main(int argc, char **argv)
                     coldList.min());
         std::printf("warm open + list invoices:         median %7.1f ms  min %7.1f ms\n", warmList.median(),
                     warmList.min());
-        std::printf("warm open + one invoice's queries: median %7.1f ms  max %7.1f ms  (%zu invoices, %d detail rows)\n",
+        std::printf("warm open + one invoice's queries: median %7.1f ms  max %7.1f ms  (%zu invoices, %d "
+                    "detail rows)\n",
                     report.median(), report.max(), report.values.size(), detailRows);
         std::printf("mdb-export to /dev/null:           median %7.1f ms  min %7.1f ms\n", exportMs.median(),
                     exportMs.min());
         std::printf("peak memory: program %.1f MiB + reader %.1f MiB = %.1f MiB (%.2fx the file)\n",
                     double(programKiB) / 1024.0, double(helperKiB) / 1024.0, peakMiB, peakMiB / fileMiB);
-        std::printf("targets: cold open + list %.2fx mdb-export (<= 0.60) %s; warm invoice %.1f ms (<= 20) %s; "
-                    "memory %.2fx (<= 4) %s\n",
-                    ratio, ratio <= 0.6 ? "met" : "MISSED", report.median(), report.median() <= 20.0 ? "met" : "MISSED",
-                    peakMiB / fileMiB, peakMiB / fileMiB <= 4.0 ? "met" : "MISSED");
+        std::printf(
+            "targets: cold open + list %.2fx mdb-export (<= 0.60) %s; warm invoice %.1f ms (<= 20) %s; "
+            "memory %.2fx (<= 4) %s\n",
+            ratio, ratio <= 0.6 ? "met" : "MISSED", report.median(),
+            report.median() <= 20.0 ? "met" : "MISSED", peakMiB / fileMiB,
+            peakMiB / fileMiB <= 4.0 ? "met" : "MISSED");
     } catch (const platform::Error &error) {
         std::fprintf(stderr, "%d: %s\n", error.number(), qPrintable(error.description()));
         return 1;

@@ -22,20 +22,21 @@ std::shared_ptr<LoadedTable> loadTable(const DatabaseFile &file)
     if (const auto &failure = loader.failure()) {
         switch (failure->kind) {
         case protocol::FailureKind::NotDatabase:
-            throw errors::unrecognizedDatabase(file.path(), QStringLiteral("its list of tables cannot be read"));
+            throw errors::unrecognizedDatabase(file.path(),
+                                               QStringLiteral("its list of tables cannot be read"));
         case protocol::FailureKind::CatalogDamaged:
             throw errors::damagedDatabase(file.path(), QStringLiteral("its list of tables is incomplete"));
         case protocol::FailureKind::TableNotFound:
             throw errors::tableNotFound(JobTable);
         case protocol::FailureKind::Damaged:
             if (failure->storedRows > 0 || failure->rowsRead > 0)
-                throw errors::damagedDatabase(file.path(),
-                                              QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
-                                                  .arg(failure->rowsRead)
-                                                  .arg(JobTable)
-                                                  .arg(failure->storedRows));
-            throw errors::damagedDatabase(file.path(),
-                                          QStringLiteral("the definition of table '%1' cannot be read").arg(JobTable));
+                throw errors::damagedDatabase(
+                    file.path(), QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
+                                     .arg(failure->rowsRead)
+                                     .arg(JobTable)
+                                     .arg(failure->storedRows));
+            throw errors::damagedDatabase(
+                file.path(), QStringLiteral("the definition of table '%1' cannot be read").arg(JobTable));
         }
     }
     table->finishLoading();
@@ -112,7 +113,8 @@ void Recordset::Close()
 
 Database::Database(std::shared_ptr<LoadedTable> table) : m_table(std::move(table)) {}
 
-std::shared_ptr<Recordset> Database::OpenRecordset(const QString &sql, int, int, const QVariantList &parameters)
+std::shared_ptr<Recordset> Database::OpenRecordset(const QString &sql, int, int,
+                                                   const QVariantList &parameters)
 {
     if (!m_table)
         throw errors::objectClosed();

@@ -21,6 +21,7 @@ constexpr int TooFewParameters = 3061;     // "Too few parameters. Expected 1."
 constexpr int TableNotFound = 3078;        // no table Vornel
 constexpr int ItemNotFound = 3265;         // "Item not found in this collection."
 constexpr int SyntaxError = 3075;          // a query SQLite cannot run for another reason
+constexpr int InvalidOperation = 3219;     // a statement that would change the table
 constexpr int ObjectClosed = 3420;         // a database or recordset used after Close
 constexpr int UnrecognizedDatabase = 3343; // not a database, or the reader failed on it
 } // namespace DbError

@@ -58,7 +58,9 @@ DatabaseFile::DatabaseFile(const QString &path) : m_path(path)
                                                                : QStringLiteral("it is not a regular file"));
     }
     // Another program that holds a write lock on the file has it to itself.
-    struct flock lock{};
+    struct flock lock
+    {
+    };
     lock.l_type = F_RDLCK;
     lock.l_whence = SEEK_SET;
     if (::fcntl(m_fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) {
@@ -92,15 +94,17 @@ void DatabaseFile::checkHeader()
         throw errors::cannotOpen(m_path, systemReason(errno));
     if (got < HeaderBytes)
         throw errors::unrecognizedDatabase(m_path, QStringLiteral("the file is too short"));
-    const bool signatureFound = header[0] == 0 && header[1] == 1 && header[2] == 0 && header[3] == 0 &&
-                                (std::memcmp(header + SignatureOffset, JetSignature, sizeof JetSignature) == 0 ||
-                                 std::memcmp(header + SignatureOffset, AceSignature, sizeof AceSignature) == 0);
+    const bool signatureFound =
+        header[0] == 0 && header[1] == 1 && header[2] == 0 && header[3] == 0 &&
+        (std::memcmp(header + SignatureOffset, JetSignature, sizeof JetSignature) == 0 ||
+         std::memcmp(header + SignatureOffset, AceSignature, sizeof AceSignature) == 0);
     if (!signatureFound)
         throw errors::unrecognizedDatabase(m_path, QStringLiteral("it has no Jet database header"));
     const unsigned version = header[VersionOffset] | header[VersionOffset + 1] << 8 |
                              header[VersionOffset + 2] << 16 | unsigned(header[VersionOffset + 3]) << 24;
     if (version > LastKnownVersion)
-        throw errors::unrecognizedDatabase(m_path, QStringLiteral("unknown file format version %1").arg(version));
+        throw errors::unrecognizedDatabase(m_path,
+                                           QStringLiteral("unknown file format version %1").arg(version));
     const off_t pageSize = version == 0 ? 2048 : 4096;
     // The header page, the catalog and at least one table page.
     if (m_identity.size < 3 * pageSize)

@@ -11,7 +11,8 @@ platform::Error fileNotFound(const QString &path)
 
 platform::Error cannotOpen(const QString &path, const QString &reason)
 {
-    return platform::Error(DbError::CannotOpen, QStringLiteral("Cannot open the file '%1': %2.").arg(path, reason));
+    return platform::Error(DbError::CannotOpen,
+                           QStringLiteral("Cannot open the file '%1': %2.").arg(path, reason));
 }
 
 platform::Error unrecognizedDatabase(const QString &path, const QString &reason)
@@ -40,7 +41,14 @@ platform::Error tooFewParameters(int expected)
 
 platform::Error syntaxError(const QString &sql, const QString &detail)
 {
-    return platform::Error(3075, QStringLiteral("Syntax error in query '%1' (%2).").arg(sql, detail));
+    return platform::Error(DbError::SyntaxError,
+                           QStringLiteral("Syntax error in query '%1' (%2).").arg(sql, detail));
+}
+
+platform::Error invalidOperation(const QString &sql)
+{
+    return platform::Error(DbError::InvalidOperation,
+                           QStringLiteral("Invalid operation: the job table is read only ('%1').").arg(sql));
 }
 
 platform::Error noCurrentRecord()
@@ -55,7 +63,7 @@ platform::Error itemNotFound()
 
 platform::Error objectClosed()
 {
-    return platform::Error(3420, QStringLiteral("Object invalid or no longer set."));
+    return platform::Error(DbError::ObjectClosed, QStringLiteral("Object invalid or no longer set."));
 }
 
 } // namespace jobdb::errors

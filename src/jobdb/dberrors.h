@@ -15,6 +15,7 @@ platform::Error damagedDatabase(const QString &path, const QString &reason);
 platform::Error tableNotFound(const QString &table);
 platform::Error tooFewParameters(int expected);
 platform::Error syntaxError(const QString &sql, const QString &detail);
+platform::Error invalidOperation(const QString &sql);
 platform::Error noCurrentRecord();
 platform::Error itemNotFound();
 platform::Error objectClosed();

@@ -9,7 +9,7 @@ namespace {
 struct Token
 {
     QString text;
-    bool name = false;     // an identifier or a [bracketed name]
+    bool name = false; // an identifier or a [bracketed name]
     bool bracketed = false;
 };
 
@@ -61,7 +61,8 @@ QList<Token> tokens(const QString &sql)
 
 bool isWord(const Token &token, const char *word)
 {
-    return token.name && !token.bracketed && token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    return token.name && !token.bracketed &&
+           token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace jobdb {
 namespace {
 
 constexpr char DateTimeType[] = "DATETEXT";
+constexpr int OutOfMemory = 7; // the runtime's number
 
 QString quotedName(const QString &name)
 {
@@ -43,23 +44,25 @@ QString sqlType(protocol::ColumnKind kind)
     return QStringLiteral("BLOB");
 }
 
-// Every query names one invoice, but for the list of invoices, which reads
-// only the invoice numbers of the billable rows: a second index holding just
-// those rows answers it alone, in order, without a row or a text compared.
+// The report's queries each name one invoice: the index on InvoiceID. The list
+// of invoices reads only the invoice numbers of the billable rows: a second
+// index holding just those rows answers it alone, in order, without reading a
+// row or comparing a text.
 QStringList invoiceIndexes(const QString &table, const QString &invoiceColumn, const QStringList &columns)
 {
     const QString target = quotedName(table) + u'(' + quotedName(invoiceColumn) + u')';
     QStringList indexes{QStringLiteral("CREATE INDEX InvoiceIndex ON ") + target};
     QStringList billable;
-    for (const QString &name : {QStringLiteral("Service1"), QStringLiteral("TimeSpent"), QStringLiteral("Price")}) {
+    for (const QString &name :
+         {QStringLiteral("Service1"), QStringLiteral("TimeSpent"), QStringLiteral("Price")}) {
         for (const QString &column : columns) {
             if (column.compare(name, Qt::CaseInsensitive) == 0)
                 billable.append(quotedName(column) + QStringLiteral(" <> ''"));
         }
     }
     if (billable.size() == 3)
-        indexes.append(QStringLiteral("CREATE INDEX BillableInvoiceIndex ON ") + target + QStringLiteral(" WHERE ") +
-                       billable.join(QStringLiteral(" AND ")));
+        indexes.append(QStringLiteral("CREATE INDEX BillableInvoiceIndex ON ") + target +
+                       QStringLiteral(" WHERE ") + billable.join(QStringLiteral(" AND ")));
     return indexes;
 }
 
@@ -76,7 +79,8 @@ void execute(sqlite3 *connection, const char *sql)
     if (sqlite3_exec(connection, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : "");
         sqlite3_free(message);
-        throw platform::Error(DbError::UnrecognizedDatabase, QStringLiteral("The job table could not be loaded: %1.").arg(text));
+        throw platform::Error(DbError::UnrecognizedDatabase,
+                              QStringLiteral("The job table could not be loaded: %1.").arg(text));
     }
 }
 
@@ -109,7 +113,8 @@ void bindParameter(sqlite3_stmt *statement, int index, const QVariant &value)
         return;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                            SQLITE_TRANSIENT);
         return;
     }
     case QMetaType::QDateTime:
@@ -156,11 +161,12 @@ QVariant columnValue(sqlite3_stmt *statement, int column, bool dateTime)
 
 LoadedTable::LoadedTable(const FileIdentity &identity) : m_identity(identity)
 {
-    if (sqlite3_open_v2(":memory:", &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(":memory:", &m_connection,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         sqlite3_close(m_connection);
         m_connection = nullptr;
-        throw platform::Error(7, QStringLiteral("Out of memory"));
+        throw platform::runtimeError(OutOfMemory);
     }
     registerJetCollation(m_connection);
 }
@@ -210,8 +216,8 @@ sqlite3_stmt *LoadedTable::insertStatement(int rows)
         insert += m_insertColumns;
     }
     const QByteArray text = insert.toUtf8();
-    if (sqlite3_prepare_v3(m_connection, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                           nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v3(m_connection, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK)
         throw platform::Error(DbError::UnrecognizedDatabase,
                               QStringLiteral("The job table could not be loaded: %1.")
                                   .arg(QString::fromUtf8(sqlite3_errmsg(m_connection))));
@@ -223,7 +229,7 @@ void LoadedTable::insert(sqlite3_stmt *statement)
     const int result = sqlite3_step(statement);
     sqlite3_reset(statement);
     if (result != SQLITE_DONE)
-        throw platform::Error(7, QStringLiteral("Out of memory"));
+        throw platform::runtimeError(OutOfMemory);
 }
 
 void LoadedTable::finishLoading()
@@ -245,7 +251,8 @@ void LoadedTable::finishLoading()
 sqlite3_stmt *LoadedTable::prepare(const QString &sql, const QByteArray &text)
 {
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_connection, text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK)
+    if (sqlite3_prepare_v2(m_connection, text.constData(), int(text.size()), &statement, nullptr) ==
+        SQLITE_OK)
         return statement;
     const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection));
     if (message.startsWith(QLatin1String("no such column")))
@@ -266,6 +273,9 @@ std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariant
         statement.handle = nullptr;
         statement.handle = prepare(sql, ordered.toUtf8());
     }
+    // The loaded rows serve every later open of the file, so nothing may change them.
+    if (!sqlite3_stmt_readonly(statement.handle))
+        throw errors::invalidOperation(sql);
     const int expected = sqlite3_bind_parameter_count(statement.handle);
     if (parameters.size() < expected)
         throw errors::tooFewParameters(expected - int(parameters.size()));

@@ -50,7 +50,7 @@ private:
     sqlite3_stmt *prepare(const QString &sql, const QByteArray &text);
 
     sqlite3 *m_connection = nullptr;
-    QString m_insertColumns; // "(?,?,...)" for one row
+    QString m_insertColumns;               // "(?,?,...)" for one row
     std::vector<sqlite3_stmt *> m_inserts; // by row count - 1
     FileIdentity m_identity;
     QString m_tableName;

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -26,8 +26,9 @@ constexpr std::uint64_t MiB = 1024 * 1024;
 
 QString defaultProgram()
 {
-    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString folder = QCoreApplication::instance()
+                               ? QCoreApplication::applicationDirPath()
+                               : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     return QDir(folder).filePath(QStringLiteral("vornel-mdb-reader"));
 }
 
@@ -54,7 +55,7 @@ public:
     ~Child()
     {
         if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
+            kill();
             waitFor();
         }
     }
@@ -64,7 +65,9 @@ public:
     int waitFor()
     {
         int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        if (m_pid > 0) {
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
         }
         m_pid = -1;
         return status;
@@ -82,6 +85,7 @@ public:
                 return true;
             }
             if (done < 0 && errno != EINTR) {
+                // Reaped elsewhere: only the stream can tell how it went.
                 m_pid = -1;
                 status = 0;
                 return true;
@@ -94,7 +98,8 @@ public:
 
     void kill()
     {
-        ::kill(m_pid, SIGKILL);
+        if (m_pid > 0)
+            ::kill(m_pid, SIGKILL);
     }
 
 private:
@@ -114,36 +119,27 @@ struct Pipe
     }
 };
 
+// posix_spawn rather than fork: nothing of this process's memory is copied,
+// so starting the helper costs the same beside a large table.
 pid_t startReader(const QByteArray &program, const QByteArray &table, int fileDescriptor, int streamWrite,
                   std::uint64_t memoryBytes, int seconds)
 {
-    // Everything the child needs is made before fork: between fork and exec
-    // only async-signal-safe calls are allowed.
+    const QByteArray memoryArgument = "--memory-limit=" + QByteArray::number(qulonglong(memoryBytes));
+    const QByteArray timeArgument = "--time-limit=" + QByteArray::number(seconds);
     const QByteArray fileArgument = QByteArrayLiteral("/proc/self/fd/0");
-    std::vector<char *> argv = {const_cast<char *>(program.constData()),
-                                const_cast<char *>(fileArgument.constData()),
-                                const_cast<char *>(table.constData()), nullptr};
-    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (devNull < 0)
-        return -1;
-    rlimit memory{memoryBytes, memoryBytes};
-    rlimit cpu{rlim_t(seconds), rlim_t(seconds) + 1};
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::dup2(fileDescriptor, STDIN_FILENO) < 0 || ::dup2(streamWrite, STDOUT_FILENO) < 0 ||
-            ::dup2(devNull, STDERR_FILENO) < 0)
-            ::_exit(127);
-        // The file was opened non-blocking for the checks; libmdb reads it plainly.
-        const int flags = ::fcntl(STDIN_FILENO, F_GETFL);
-        ::fcntl(STDIN_FILENO, F_SETFL, flags & ~O_NONBLOCK);
-        ::setrlimit(RLIMIT_AS, &memory);
-        ::setrlimit(RLIMIT_CPU, &cpu);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(devNull);
-    return pid;
+    std::vector<char *> argv = {
+        const_cast<char *>(program.constData()),      const_cast<char *>(memoryArgument.constData()),
+        const_cast<char *>(timeArgument.constData()), const_cast<char *>(fileArgument.constData()),
+        const_cast<char *>(table.constData()),        nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fileDescriptor, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, streamWrite, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int result = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return result == 0 ? pid : -1;
 }
 
 QString endReason(int status)
@@ -156,6 +152,8 @@ QString endReason(int status)
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
         return QStringLiteral("the reader program could not be started");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        return QStringLiteral("the reader could not set up its limits");
     return QStringLiteral("the reader ended with code %1").arg(WEXITSTATUS(status));
 }
 
@@ -190,17 +188,20 @@ void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader 
     // A larger pipe lets the reader run ahead while rows are loaded here.
     ::fcntl(stream.read, F_SETPIPE_SZ, int(MiB));
 
-    const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), file.descriptor(), stream.write,
-                                  memoryLimit(fileSize), seconds);
+    const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), file.descriptor(),
+                                  stream.write, memoryLimit(fileSize), seconds);
     if (pid < 0)
-        throw errors::unrecognizedDatabase(file.path(), QStringLiteral("the reader could not be started"));
+        throw errors::unrecognizedDatabase(file.path(),
+                                           QStringLiteral("the reader program could not be started"));
     Child child(pid);
     ::close(stream.write);
     stream.write = -1;
 
     QElapsedTimer clock;
     clock.start();
-    const qint64 deadlineMs = qint64(seconds) * 1000;
+    // The CPU limit stops a reader that is busy for too long; this one a reader
+    // that waits without end while still answering now and then.
+    const qint64 deadlineMs = (2 * qint64(seconds) + 5) * 1000;
     std::vector<char> buffer(256 * 1024);
     try {
         for (;;) {

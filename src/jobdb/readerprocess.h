@@ -15,7 +15,8 @@ struct ReaderSettings
     QString program;            // empty: vornel-mdb-reader beside the program
     int stallTimeoutMs = 15000; // no output for this long means the reader hangs
     // Zero: derived from the file's size, so that a large healthy file always
-    // has room and time enough.
+    // has room and time enough. The time is the reader's CPU time; twice it and
+    // five seconds more is the most it may take in all.
     std::uint64_t memoryLimitBytes = 0;
     int timeLimitSeconds = 0;
 };

@@ -193,7 +193,8 @@ void StreamLoader::handleRows(const char *payload, std::uint32_t size)
             }
             case ValueTag::Text: {
                 const std::uint32_t length = cursor.u32();
-                sqlite3_bind_text64(insert, parameter, cursor.bytes(length), length, SQLITE_STATIC, SQLITE_UTF8);
+                sqlite3_bind_text64(insert, parameter, cursor.bytes(length), length, SQLITE_STATIC,
+                                    SQLITE_UTF8);
                 break;
             }
             case ValueTag::Blob: {

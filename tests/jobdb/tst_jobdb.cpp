@@ -3,6 +3,7 @@
 #include "fixturedb.h"
 #include "jetcollation.h"
 #include "jetsql.h"
+#include "reader/jetvalues.h"
 #include "readerprocess.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,11 +24,11 @@ namespace {
 
 const QString InvoicesQuery = QStringLiteral(
     "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
-const QString ServicesQuery =
-    QStringLiteral("SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
-                   "AND InvoiceID = ?");
-const QString DetailQuery = QStringLiteral(
-    "SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND Price <> '' AND InvoiceID = ? ORDER BY ID");
+const QString ServicesQuery = QStringLiteral(
+    "SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
+    "AND InvoiceID = ?");
+const QString DetailQuery = QStringLiteral("SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND "
+                                           "Price <> '' AND InvoiceID = ? ORDER BY ID");
 const QString PathQuery = QStringLiteral(
     "SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND Path <> ''");
 
@@ -138,6 +140,8 @@ private slots:
     void readerFailures_data();
     void readerFailures();
 
+    void faultSwitchOnlyInTestReader();
+
     void cacheServesUnchangedFile();
     void cacheRereadsChangedFile_data();
     void cacheRereadsChangedFile();
@@ -147,6 +151,11 @@ private slots:
     void collation();
     void distinctOrder_data();
     void distinctOrder();
+    void jet4Text_data();
+    void jet4Text();
+    void windows1252Text();
+    void jetDates_data();
+    void jetDates();
 
 private:
     std::shared_ptr<jobdb::Database> openJobs();
@@ -177,7 +186,8 @@ std::shared_ptr<jobdb::Database> TestJobDb::openJobs()
 void TestJobDb::invoiceList()
 {
     const auto database = openJobs();
-    const QVariantList invoices = column(database->OpenRecordset(InvoicesQuery, 2, 64), QStringLiteral("InvoiceID"));
+    const QVariantList invoices =
+        column(database->OpenRecordset(InvoicesQuery, 2, 64), QStringLiteral("InvoiceID"));
     // Null first, then ascending; 2004 and 2008 have no billable row.
     const QVariantList expected = {QVariant(), 15LL, 2001LL, 2002LL, 2003LL, 2005LL, 2006LL, 2007LL, 2009LL};
     QCOMPARE(invoices, expected);
@@ -278,7 +288,8 @@ void TestJobDb::nullAndEmpty()
     QFETCH(QString, field);
     QFETCH(bool, isNull);
     const auto database = openJobs();
-    const auto records = database->OpenRecordset(QStringLiteral("SELECT * FROM Vornel WHERE ID = ?"), 2, 64, {id});
+    const auto records =
+        database->OpenRecordset(QStringLiteral("SELECT * FROM Vornel WHERE ID = ?"), 2, 64, {id});
     QVERIFY(!records->Eof());
     const QVariant value = records->Fields(field).Value;
     QCOMPARE(value.isNull(), isNull);
@@ -305,7 +316,8 @@ void TestJobDb::textsStayTexts()
     records = database->OpenRecordset(QStringLiteral("SELECT ID FROM Vornel WHERE InvoiceID = ''"));
     QVERIFY(records->Eof());
     // A comparison with Null is never true, not even "<>".
-    records = database->OpenRecordset(QStringLiteral("SELECT ID FROM Vornel WHERE Service1 <> 'x' AND ID = 6"));
+    records =
+        database->OpenRecordset(QStringLiteral("SELECT ID FROM Vornel WHERE Service1 <> 'x' AND ID = 6"));
     QVERIFY(records->Eof());
 }
 
@@ -328,7 +340,8 @@ void TestJobDb::longMemos()
     memo.truncate(length);
     const QString path = writeFixtureDatabase(
         m_dir, QStringLiteral("memo%1.mdb").arg(length),
-        QStringLiteral("@format V2000\n@table Vornel\nID:LONG\tInvoiceID:LONG\tNote:MEMO\n1\t1\t%1\n2\t1\t\n3\t1\t\\N\n")
+        QStringLiteral(
+            "@format V2000\n@table Vornel\nID:LONG\tInvoiceID:LONG\tNote:MEMO\n1\t1\t%1\n2\t1\t\n3\t1\t\\N\n")
             .arg(memo));
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
     const auto records = database->OpenRecordset(QStringLiteral("SELECT Note FROM Vornel ORDER BY ID"));
@@ -349,8 +362,8 @@ void TestJobDb::otherColumnTypes()
                        "1\t0.1\t12.3456\t1899-12-29 06:00\n"
                        "2\t-2.5\t-0.0001\t2024-05-02 09:00:30\n"
                        "3\t\\N\t\\N\t\\N\n"));
-    const auto records =
-        DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(QStringLiteral("SELECT * FROM Vornel ORDER BY ID"));
+    const auto records = DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
+        QStringLiteral("SELECT * FROM Vornel ORDER BY ID"));
     QCOMPARE(records->Fields(QStringLiteral("Amount")).Value, QVariant(0.1));
     QCOMPARE(records->Fields(QStringLiteral("Fee")).Value, QVariant(12.3456));
     QCOMPARE(records->Fields(QStringLiteral("When")).Value,
@@ -358,7 +371,8 @@ void TestJobDb::otherColumnTypes()
     records->MoveNext();
     QCOMPARE(records->Fields(QStringLiteral("Amount")).Value, QVariant(-2.5));
     QCOMPARE(records->Fields(QStringLiteral("Fee")).Value, QVariant(-0.0001));
-    QCOMPARE(records->Fields(QStringLiteral("When")).Value, QVariant(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 30))));
+    QCOMPARE(records->Fields(QStringLiteral("When")).Value,
+             QVariant(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 30))));
     records->MoveNext();
     QVERIFY(records->Fields(QStringLiteral("Amount")).Value.isNull());
     QVERIFY(records->Fields(QStringLiteral("Fee")).Value.isNull());
@@ -389,7 +403,8 @@ void TestJobDb::fileErrors()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, number);
-    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("bad-%1.mdb").arg(QTest::currentDataTag()));
+    const QString path =
+        QDir(m_dir.path()).filePath(QStringLiteral("bad-%1.mdb").arg(QTest::currentDataTag()));
     if (content == "<folder>") {
         QVERIFY(QDir().mkpath(path));
     } else if (content != "<missing>") {
@@ -412,7 +427,9 @@ void TestJobDb::lockedFile()
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("locked.mdb"), jobDescription(JobRows));
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
     QVERIFY(fd >= 0);
-    struct flock lock{};
+    struct flock lock
+    {
+    };
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     QVERIFY(::fcntl(fd, F_OFD_SETLK, &lock) == 0);
@@ -440,16 +457,19 @@ void TestJobDb::damagedFiles_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("reason");
 
-    QTest::addRow("truncated at a page boundary") << "last page" << 3049;
-    QTest::addRow("truncated mid-page") << "mid page" << 3343;
-    QTest::addRow("data page zeroed") << "zero page" << 3049;
+    // The writer puts the catalog's rows on the last page.
+    QTest::addRow("truncated at a page boundary") << "last page" << 3049 << "list of tables is incomplete";
+    QTest::addRow("truncated mid-page") << "mid page" << 3343 << "ends inside a page";
+    QTest::addRow("data page zeroed") << "zero page" << 3049 << "of table 'Vornel' could be read";
 }
 
 void TestJobDb::damagedFiles()
 {
     QFETCH(QString, damage);
     QFETCH(int, number);
+    QFETCH(QString, reason);
     QString rows;
     for (int id = 1; id <= 3000; ++id)
         rows += QStringLiteral("%1\t%2\tService %1\t1\t2\t/jobs/%1.txt\n").arg(id).arg(2000 + id % 40);
@@ -467,7 +487,13 @@ void TestJobDb::damagedFiles()
         file.seek(size - 2 * 4096);
         file.write(QByteArray(4096, '\0'));
     }
-    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QString::number(number));
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error: a short list of rows");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), number);
+        QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
+    }
     QVERIFY(noChildLeft());
 }
 
@@ -483,11 +509,12 @@ void TestJobDb::queryErrors_data()
     QTest::addRow("unknown column in WHERE")
         << "SELECT DISTINCT Service1 FROM Vornel WHERE Servise = ?" << QVariantList{QString("x")} << 3061
         << "Too few parameters. Expected 1.";
-    QTest::addRow("two unknown columns") << "SELECT Foo, Bar FROM Vornel" << QVariantList{} << 3061
-                                         << "Too few parameters. Expected 2.";
-    QTest::addRow("parameter not given") << ServicesQuery << QVariantList{} << 3061
-                                         << "Too few parameters. Expected 1.";
+    QTest::addRow("two unknown columns")
+        << "SELECT Foo, Bar FROM Vornel" << QVariantList{} << 3061 << "Too few parameters. Expected 2.";
+    QTest::addRow("parameter not given")
+        << ServicesQuery << QVariantList{} << 3061 << "Too few parameters. Expected 1.";
     QTest::addRow("unknown table") << "SELECT * FROM Jobs" << QVariantList{} << 3078 << "";
+    QTest::addRow("not a query") << "DELETE FROM Vornel" << QVariantList{} << 3219 << "";
 }
 
 void TestJobDb::queryErrors()
@@ -521,7 +548,8 @@ void TestJobDb::recordsetErrors()
     QCOMPARE(records->Fields(QStringLiteral("service1")).Value.toString().toCaseFolded(),
              QStringLiteral("site survey"));
     records->MoveLast(0);
-    QCOMPARE(records->Fields(QStringLiteral("Service1")).Value.toString().toCaseFolded(), QStringLiteral("wiring"));
+    QCOMPARE(records->Fields(QStringLiteral("Service1")).Value.toString().toCaseFolded(),
+             QStringLiteral("wiring"));
     records->MoveNext();
     QVERIFY(records->Eof());
     QCOMPARE(errorOf([&] { records->Fields(QStringLiteral("Service1")); }), QStringLiteral("3021"));
@@ -535,23 +563,31 @@ void TestJobDb::recordsetErrors()
 void TestJobDb::readerFailures_data()
 {
     QTest::addColumn<QByteArray>("fault");
-    QTest::addRow("crash") << QByteArray("crash");
-    QTest::addRow("hang") << QByteArray("hang");
-    QTest::addRow("busy loop") << QByteArray("spin");
-    QTest::addRow("memory exhausted") << QByteArray("oom");
-    QTest::addRow("garbage") << QByteArray("garbage");
-    QTest::addRow("ends without a word") << QByteArray("silent");
+    QTest::addColumn<int>("stallTimeoutMs");
+    QTest::addColumn<QString>("reason");
+
+    QTest::addRow("crash") << QByteArray("crash") << 1500 << "signal 11";
+    QTest::addRow("hang") << QByteArray("hang") << 1500 << "stopped answering";
+    // Busy and silent, it runs into its CPU limit before the watchdog fires.
+    QTest::addRow("busy loop") << QByteArray("spin") << 8000 << "longer than allowed";
+    QTest::addRow("memory exhausted") << QByteArray("oom") << 1500 << "out of memory";
+    QTest::addRow("garbage") << QByteArray("garbage") << 1500 << "frame";
+    QTest::addRow("ends without a word") << QByteArray("silent") << 1500 << "ended early";
+    QTest::addRow("stream cut inside a frame") << QByteArray("cut") << 1500 << "ended early";
 }
 
 void TestJobDb::readerFailures()
 {
     QFETCH(QByteArray, fault);
-    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("fault-%1.mdb").arg(QString::fromLatin1(fault)),
-                                              jobDescription(JobRows));
+    QFETCH(int, stallTimeoutMs);
+    QFETCH(QString, reason);
+    const QString path = writeFixtureDatabase(
+        m_dir, QStringLiteral("fault-%1.mdb").arg(QString::fromLatin1(fault)), jobDescription(JobRows));
     jobdb::ReaderSettings &settings = jobdb::readerSettings();
-    settings.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-mdb-reader-faults"));
-    settings.stallTimeoutMs = 1500;
-    settings.timeLimitSeconds = 3;
+    settings.program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-mdb-reader-faults"));
+    settings.stallTimeoutMs = stallTimeoutMs;
+    settings.timeLimitSeconds = 1;
     settings.memoryLimitBytes = 256 * 1024 * 1024;
     qputenv("VORNEL_READER_FAULT", fault);
 
@@ -563,12 +599,22 @@ void TestJobDb::readerFailures()
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), 3343);
         QVERIFY(error.description().contains(path));
+        QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
     }
-    QVERIFY2(timer.elapsed() < 10000, "the hung reader was not stopped in time");
+    QVERIFY2(timer.elapsed() < 10000, "the reader was not stopped in time");
     QVERIFY(noChildLeft());
 
     // The same file reads once the reader behaves.
     qunsetenv("VORNEL_READER_FAULT");
+    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    QVERIFY(!database->OpenRecordset(InvoicesQuery)->Eof());
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::faultSwitchOnlyInTestReader()
+{
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("nofault.mdb"), jobDescription(JobRows));
+    qputenv("VORNEL_READER_FAULT", "crash");
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
     QVERIFY(!database->OpenRecordset(InvoicesQuery)->Eof());
     QVERIFY(noChildLeft());
@@ -616,7 +662,8 @@ void TestJobDb::cacheRereadsChangedFile()
     if (change == QLatin1String("rewrite")) {
         writeFixtureDatabase(m_dir, name, jobDescription(newRows));
     } else {
-        const QString other = writeFixtureDatabase(m_dir, QStringLiteral("other-") + name, jobDescription(newRows));
+        const QString other =
+            writeFixtureDatabase(m_dir, QStringLiteral("other-") + name, jobDescription(newRows));
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
     }
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
@@ -638,19 +685,32 @@ void TestJobDb::collation_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<int>("order");
 
-    QTest::addRow("ASCII case") << "Wiring" << "wIRING" << 0;
-    QTest::addRow("ASCII order ignores case") << "apple" << "Banana" << -1;
-    QTest::addRow("prefix first") << "Wir" << "wiring" << -1;
-    QTest::addRow("empty first") << "" << "a" << -1;
-    QTest::addRow("both empty") << "" << "" << 0;
-    QTest::addRow("Ä ä") << "Ärger" << "ärger" << 0;
-    QTest::addRow("É é") << "Éclair" << "éclair" << 0;
-    QTest::addRow("Ω ω") << "Ω-meter" << "ω-METER" << 0;
-    QTest::addRow("Cyrillic") << "МИР" << "мир" << 0;
-    QTest::addRow("Kelvin sign folds to k") << "\u212Aelvin" << "kelvin" << 0;
-    QTest::addRow("ASCII before accented") << "zebra" << "émail" << -1;
-    QTest::addRow("accent differs") << "eclair" << "éclair" << -1;
-    QTest::addRow("sharp s is not ss") << "straße" << "STRASSE" << 1;
+    QTest::addRow("ASCII case") << "Wiring"
+                                << "wIRING" << 0;
+    QTest::addRow("ASCII order ignores case") << "apple"
+                                              << "Banana" << -1;
+    QTest::addRow("prefix first") << "Wir"
+                                  << "wiring" << -1;
+    QTest::addRow("empty first") << ""
+                                 << "a" << -1;
+    QTest::addRow("both empty") << ""
+                                << "" << 0;
+    QTest::addRow("Ä ä") << "Ärger"
+                         << "ärger" << 0;
+    QTest::addRow("É é") << "Éclair"
+                         << "éclair" << 0;
+    QTest::addRow("Ω ω") << "Ω-meter"
+                         << "ω-METER" << 0;
+    QTest::addRow("Cyrillic") << "МИР"
+                              << "мир" << 0;
+    QTest::addRow("Kelvin sign folds to k") << "\u212Aelvin"
+                                            << "kelvin" << 0;
+    QTest::addRow("ASCII before accented") << "zebra"
+                                           << "émail" << -1;
+    QTest::addRow("accent differs") << "eclair"
+                                    << "éclair" << -1;
+    QTest::addRow("sharp s is not ss") << "straße"
+                                       << "STRASSE" << 1;
 }
 
 void TestJobDb::collation()
@@ -670,15 +730,19 @@ void TestJobDb::distinctOrder_data()
     QTest::addColumn<int>("columns");
     QTest::addColumn<QString>("expected");
 
-    QTest::addRow("distinct gets an order") << "SELECT Distinct InvoiceID FROM Vornel WHERE Price <> '' " << 1
-                                            << "SELECT Distinct InvoiceID FROM Vornel WHERE Price <> '' ORDER BY 1";
-    QTest::addRow("two columns") << "select distinct a, b from t;" << 2 << "select distinct a, b from t ORDER BY 1, 2";
+    QTest::addRow("distinct gets an order")
+        << "SELECT Distinct InvoiceID FROM Vornel WHERE Price <> '' " << 1
+        << "SELECT Distinct InvoiceID FROM Vornel WHERE Price <> '' ORDER BY 1";
+    QTest::addRow("two columns") << "select distinct a, b from t;" << 2
+                                 << "select distinct a, b from t ORDER BY 1, 2";
     QTest::addRow("own order kept") << "SELECT DISTINCT Path FROM Vornel ORDER BY Path DESC" << 1
                                     << "SELECT DISTINCT Path FROM Vornel ORDER BY Path DESC";
-    QTest::addRow("order by inside a literal") << "SELECT DISTINCT Path FROM Vornel WHERE Path <> 'order by'" << 1
-                                               << "SELECT DISTINCT Path FROM Vornel WHERE Path <> 'order by' ORDER BY 1";
+    QTest::addRow("order by inside a literal")
+        << "SELECT DISTINCT Path FROM Vornel WHERE Path <> 'order by'" << 1
+        << "SELECT DISTINCT Path FROM Vornel WHERE Path <> 'order by' ORDER BY 1";
     QTest::addRow("not distinct") << "SELECT * FROM Vornel" << 6 << "SELECT * FROM Vornel";
-    QTest::addRow("distinct as a column name") << "SELECT [Distinct] FROM Vornel" << 1 << "SELECT [Distinct] FROM Vornel";
+    QTest::addRow("distinct as a column name")
+        << "SELECT [Distinct] FROM Vornel" << 1 << "SELECT [Distinct] FROM Vornel";
 }
 
 void TestJobDb::distinctOrder()
@@ -687,6 +751,69 @@ void TestJobDb::distinctOrder()
     QFETCH(int, columns);
     QFETCH(QString, expected);
     QCOMPARE(jobdb::jetsql::withDistinctOrder(sql, columns), expected);
+}
+
+void TestJobDb::jet4Text_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("UTF-16LE") << QByteArray("W\0i\0\xE9\0", 6) << QStringLiteral("Wié");
+    QTest::addRow("compressed") << QByteArray("\xFF\xFEWi\xE9", 5) << QStringLiteral("Wié");
+    QTest::addRow("compressed, then UTF-16 and back") << QByteArray("\xFF\xFE"
+                                                                    "a\0\xA9\x03\0b",
+                                                                    8)
+                                                      << QStringLiteral("aΩb");
+    QTest::addRow("surrogate pair") << QByteArray("\x3D\xD8\x00\xDE", 4) << QStringLiteral("\U0001F600");
+    QTest::addRow("lone surrogate") << QByteArray("\x3D\xD8x\0", 4) << QStringLiteral("\uFFFDx");
+    QTest::addRow("empty") << QByteArray() << QString();
+}
+
+void TestJobDb::jet4Text()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QByteArray out(stored.size() * int(reader::MaxUtf8PerByte) + 1, '\0');
+    const auto *data = reinterpret_cast<const unsigned char *>(stored.constData());
+    const char *end = reader::jet4TextToUtf8(data, std::size_t(stored.size()), out.data());
+    QCOMPARE(QString::fromUtf8(out.constData(), end - out.constData()), text);
+}
+
+void TestJobDb::windows1252Text()
+{
+    const QByteArray stored("Caf\xE9 \x80 \x93x\x94 \x81", 12);
+    QByteArray out(stored.size() * int(reader::MaxUtf8PerByte), '\0');
+    const char *end = reader::windows1252ToUtf8(reinterpret_cast<const unsigned char *>(stored.constData()),
+                                                std::size_t(stored.size()), out.data());
+    QCOMPARE(QString::fromUtf8(out.constData(), end - out.constData()), QStringLiteral("Café € “x” \u0081"));
+}
+
+void TestJobDb::jetDates_data()
+{
+    QTest::addColumn<double>("days");
+    QTest::addColumn<QString>("text"); // empty: out of range
+
+    QTest::addRow("day zero") << 0.0 << "1899-12-30 00:00:00";
+    QTest::addRow("time of day") << 45414.375 << "2024-05-02 09:00:00";
+    QTest::addRow("before 1900, time kept positive") << -1.25 << "1899-12-29 06:00:00";
+    QTest::addRow("year 100") << -657434.0 << "0100-01-01 00:00:00";
+    QTest::addRow("last second of 9999") << 2958465.99999 << "9999-12-31 23:59:59";
+    QTest::addRow("rounds to next day") << 1.9999999 << "1900-01-01 00:00:00";
+    QTest::addRow("before year 100") << -657435.0 << "";
+    QTest::addRow("after 9999") << 2958466.0 << "";
+    QTest::addRow("not a number") << std::nan("") << "";
+}
+
+void TestJobDb::jetDates()
+{
+    QFETCH(double, days);
+    QFETCH(QString, text);
+    char out[reader::DateTextSize];
+    const bool inRange = reader::jetDateText(days, out);
+    QCOMPARE(inRange, !text.isEmpty());
+    if (inRange)
+        QCOMPARE(QString::fromLatin1(out, reader::DateTextSize), text);
+    QCOMPARE(reader::singleToDouble(0.1f), 0.1);
 }
 
 QTEST_GUILESS_MAIN(TestJobDb)

@@ -3,12 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #ifdef VORNEL_READER_FAULTS
 #include <csignal>
-#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ void actOnFault(reader::FrameWriter &out)
     const char *fault = std::getenv("VORNEL_READER_FAULT");
     if (!fault)
         return;
+    if (std::strcmp(fault, "cut") == 0) {
+        // A stream that stops inside a frame, from a reader that exits as if done.
+        out.cutAfter(100);
+        return;
+    }
     out.writeMagic();
     out.flush();
     if (std::strcmp(fault, "crash") == 0) {
@@ -68,14 +74,60 @@ void actOnFault(reader::FrameWriter &out)
 }
 #endif
 
+// The limits go on before libmdb sees the file: on a damaged file it can loop
+// for ever or allocate without end, and then the kernel stops it.
+bool applyLimit(int resource, const char *value, rlim_t headroom)
+{
+    char *end = nullptr;
+    const unsigned long long limit = std::strtoull(value, &end, 10);
+    if (end == value || *end != '\0' || limit == 0)
+        return false;
+    const rlimit bounds{rlim_t(limit), rlim_t(limit) + headroom};
+    return setrlimit(resource, &bounds) == 0;
+}
+
+// For the benchmark: this process's own peak, which getrusage cannot give, as
+// Linux counts the spawning program's pages in a spawned child's maximum.
+void reportPeakMemory()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            std::fprintf(stderr, "peak %s", line + 6);
+    }
+    std::fclose(status);
+}
+
 } // namespace
 
-// vornel-mdb-reader FILE TABLE: writes the table's rows to stdout as the stream
-// of readerprotocol.h. FILE may be /dev/stdin or /proc/self/fd/N.
+// vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] [--peak-memory] FILE TABLE
+// Writes the table's rows to stdout as the stream of readerprotocol.h. FILE may
+// be /proc/self/fd/0, the file the program opened and checked. --peak-memory
+// writes the reader's peak resident size to stderr at the end.
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vornel-mdb-reader FILE TABLE\n");
+    int next = 1;
+    bool peakMemory = false;
+    for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
+        const char *option = argv[next];
+        bool applied = false;
+        if (std::strcmp(option, "--peak-memory") == 0)
+            applied = peakMemory = true;
+        else if (std::strncmp(option, "--memory-limit=", 15) == 0)
+            applied = applyLimit(RLIMIT_AS, option + 15, 0);
+        else if (std::strncmp(option, "--time-limit=", 13) == 0)
+            applied = applyLimit(RLIMIT_CPU, option + 13, 1);
+        if (!applied) {
+            std::fprintf(stderr, "vornel-mdb-reader: bad option %s\n", option);
+            return 2;
+        }
+    }
+    if (argc - next != 2) {
+        std::fprintf(stderr, "usage: vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] "
+                             "[--peak-memory] FILE TABLE\n");
         return 64;
     }
     const int stream = takeStdoutForStream();
@@ -89,8 +141,10 @@ int main(int argc, char **argv)
 #ifdef VORNEL_READER_FAULTS
     actOnFault(out);
 #endif
-    reader::streamTable(argv[1], argv[2], out);
+    reader::streamTable(argv[next], argv[next + 1], out);
     out.flush();
+    if (peakMemory)
+        reportPeakMemory();
     // Freeing libmdb's structures only costs time and could trip on a damaged file.
     _exit(0);
 }

@@ -9,8 +9,8 @@
 #include <mdbtools.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -36,7 +36,8 @@ struct DamagedRow
 
 std::uint32_t le32(const unsigned char *p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
 std::uint64_t le64(const unsigned char *p)
@@ -149,7 +150,10 @@ public:
     }
 
 private:
-    MdbColumn &column(unsigned index) { return *static_cast<MdbColumn *>(g_ptr_array_index(m_table->columns, index)); }
+    MdbColumn &column(unsigned index)
+    {
+        return *static_cast<MdbColumn *>(g_ptr_array_index(m_table->columns, index));
+    }
 
     void writeHeader()
     {
@@ -328,7 +332,8 @@ private:
         const std::uint32_t header = le32(p);
         const std::size_t length = header & 0x3FFFFFFF;
         if (header & 0x80000000)
-            return std::string(reinterpret_cast<const char *>(p) + LongValueHeaderSize, size - LongValueHeaderSize);
+            return std::string(reinterpret_cast<const char *>(p) + LongValueHeaderSize,
+                               size - LongValueHeaderSize);
 
         std::string value;
         int pageRow = static_cast<int>(le32(p + 4));
@@ -363,7 +368,8 @@ private:
         std::size_t size = 0;
         if ((pageRow >> 8) == 0 || mdb_find_pg_row(m_mdb, pageRow, &page, &offset, &size) != 0)
             throw DamagedRow{};
-        if (offset < 0 || static_cast<std::size_t>(offset) + size > static_cast<std::size_t>(m_mdb->fmt->pg_size))
+        if (offset < 0 ||
+            static_cast<std::size_t>(offset) + size > static_cast<std::size_t>(m_mdb->fmt->pg_size))
             throw DamagedRow{};
         return {static_cast<const char *>(page) + offset, size};
     }
