@@ -7,6 +7,7 @@
 // mdb-export reading the same table to /dev/null, and reports peak memory.
 #include "dao.h"
 #include "error.h"
+#include "jobqueries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,16 +23,6 @@
 #include <vector>
 
 namespace {
-
-const QString InvoicesQuery = QStringLiteral(
-    "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
-const QString ServicesQuery = QStringLiteral(
-    "SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
-    "AND InvoiceID = ?");
-const QString DetailQuery = QStringLiteral("SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND "
-                                           "Price <> '' AND InvoiceID = ? ORDER BY ID");
-const QString PathQuery = QStringLiteral(
-    "SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND Path <> ''");
 
 double milliseconds(const QElapsedTimer &timer)
 {
@@ -68,7 +59,7 @@ std::vector<double> listInvoices(const QString &path, double &openMs, double &to
     timer.start();
     const auto database = jobdb::DBEngine().Workspaces(0).OpenDatabase(path);
     openMs = milliseconds(timer);
-    const auto invoices = database->OpenRecordset(InvoicesQuery, 2, 64);
+    const auto invoices = database->OpenRecordset(jobdb::invoiceListQuery, 2, 64);
     std::vector<double> numbers;
     while (!invoices->Eof()) {
         const QVariant value = invoices->Fields(QStringLiteral("InvoiceID")).Value;
@@ -85,11 +76,11 @@ std::vector<double> listInvoices(const QString &path, double &openMs, double &to
 int runReport(const QString &path, double invoice)
 {
     const auto database = jobdb::DBEngine().Workspaces(0).OpenDatabase(path);
-    const auto services = database->OpenRecordset(ServicesQuery, 2, 64, {invoice});
+    const auto services = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {invoice});
     int rows = 0;
     while (!services->Eof()) {
         const QString service = jobdb::textOf(services->Fields(QStringLiteral("Service1")).Value);
-        const auto detail = database->OpenRecordset(DetailQuery, 2, 64, {service, invoice});
+        const auto detail = database->OpenRecordset(jobdb::serviceRowsQuery, 2, 64, {service, invoice});
         while (!detail->Eof()) {
             jobdb::textOf(detail->Fields(QStringLiteral("Price")).Value);
             ++rows;
@@ -97,7 +88,7 @@ int runReport(const QString &path, double invoice)
         }
         services->MoveNext();
     }
-    const auto paths = database->OpenRecordset(PathQuery, 2, 64, {invoice});
+    const auto paths = database->OpenRecordset(jobdb::jobFileQuery, 2, 64, {invoice});
     if (!paths->Eof())
         jobdb::textOf(paths->Fields(QStringLiteral("Path")).Value);
     database->Close();

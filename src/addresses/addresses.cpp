@@ -2,7 +2,7 @@
 
 #include "functions.h"
 #include "int16.h"
-#include "numbertext.h"
+#include "jobqueries.h"
 #include "textfile.h"
 
 namespace addresses {
@@ -65,12 +65,7 @@ void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceTex
 {
     clearBlock(soldTo);
 
-    // Read before the query, so a text that is no number fails without one.
-    const double invoiceNumber = platform::readNumber(invoiceText);
-    jobRecordset = jobDatabase.OpenRecordset(
-        QStringLiteral("SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND "
-                       "Path <> ''"),
-        2, 64, {invoiceNumber});
+    jobRecordset = jobDatabase.OpenRecordset(jobdb::jobFileQuery, 2, 64, {jobdb::invoiceNumber(invoiceText)});
     if (jobRecordset->Eof())
         return;
     // Of several job files the last row names the one used.

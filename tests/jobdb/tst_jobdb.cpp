@@ -3,6 +3,7 @@
 #include "fixturedb.h"
 #include "jetcollation.h"
 #include "jetsql.h"
+#include "jobqueries.h"
 #include "reader/jetvalues.h"
 #include "readerprocess.h"
 
@@ -21,16 +22,6 @@
 using jobdb::DBEngine;
 
 namespace {
-
-const QString InvoicesQuery = QStringLiteral(
-    "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
-const QString ServicesQuery = QStringLiteral(
-    "SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
-    "AND InvoiceID = ?");
-const QString DetailQuery = QStringLiteral("SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND "
-                                           "Price <> '' AND InvoiceID = ? ORDER BY ID");
-const QString PathQuery = QStringLiteral(
-    "SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND Path <> ''");
 
 // Billable rows, Nulls and empty texts, letters differing only in case (also
 // beyond ASCII), and ID 40 stored before ID 4 so that ORDER BY has work to do.
@@ -187,7 +178,7 @@ void TestJobDb::invoiceList()
 {
     const auto database = openJobs();
     const QVariantList invoices =
-        column(database->OpenRecordset(InvoicesQuery, 2, 64), QStringLiteral("InvoiceID"));
+        column(database->OpenRecordset(jobdb::invoiceListQuery, 2, 64), QStringLiteral("InvoiceID"));
     // Null first, then ascending; 2004 and 2008 have no billable row.
     const QVariantList expected = {QVariant(), 15LL, 2001LL, 2002LL, 2003LL, 2005LL, 2006LL, 2007LL, 2009LL};
     QCOMPARE(invoices, expected);
@@ -213,7 +204,7 @@ void TestJobDb::services()
     QFETCH(double, invoice);
     QFETCH(QStringList, services);
     const auto database = openJobs();
-    const auto records = database->OpenRecordset(ServicesQuery, 2, 64, {invoice});
+    const auto records = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {invoice});
     QCOMPARE(foldedTexts(column(records, QStringLiteral("Service1"))), services);
 }
 
@@ -241,7 +232,7 @@ void TestJobDb::detailRows()
     QFETCH(double, invoice);
     QFETCH(QVariantList, ids);
     const auto database = openJobs();
-    const auto records = database->OpenRecordset(DetailQuery, 2, 64, {service, invoice});
+    const auto records = database->OpenRecordset(jobdb::serviceRowsQuery, 2, 64, {service, invoice});
     QCOMPARE(column(records, QStringLiteral("ID")), ids);
 }
 
@@ -263,7 +254,7 @@ void TestJobDb::paths()
     QFETCH(double, invoice);
     QFETCH(QStringList, paths);
     const auto database = openJobs();
-    const auto records = database->OpenRecordset(PathQuery, 2, 64, {invoice});
+    const auto records = database->OpenRecordset(jobdb::jobFileQuery, 2, 64, {invoice});
     QCOMPARE(foldedTexts(column(records, QStringLiteral("Path"))), paths);
 }
 
@@ -512,7 +503,7 @@ void TestJobDb::queryErrors_data()
     QTest::addRow("two unknown columns")
         << "SELECT Foo, Bar FROM Vornel" << QVariantList{} << 3061 << "Too few parameters. Expected 2.";
     QTest::addRow("parameter not given")
-        << ServicesQuery << QVariantList{} << 3061 << "Too few parameters. Expected 1.";
+        << jobdb::serviceQuery << QVariantList{} << 3061 << "Too few parameters. Expected 1.";
     QTest::addRow("unknown table") << "SELECT * FROM Jobs" << QVariantList{} << 3078 << "";
     QTest::addRow("not a query") << "DELETE FROM Vornel" << QVariantList{} << 3219 << "";
 }
@@ -537,13 +528,13 @@ void TestJobDb::queryErrors()
 void TestJobDb::recordsetErrors()
 {
     const auto database = openJobs();
-    const auto empty = database->OpenRecordset(ServicesQuery, 2, 64, {1234.0});
+    const auto empty = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {1234.0});
     QVERIFY(empty->Eof());
     QCOMPARE(errorOf([&] { empty->Fields(QStringLiteral("Service1")); }), QStringLiteral("3021"));
     QCOMPARE(errorOf([&] { empty->MoveNext(); }), QStringLiteral("3021"));
     QCOMPARE(errorOf([&] { empty->MoveLast(0); }), QStringLiteral("3021"));
 
-    const auto records = database->OpenRecordset(ServicesQuery, 2, 64, {2001.0});
+    const auto records = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2001.0});
     QCOMPARE(errorOf([&] { records->Fields(QStringLiteral("Price")); }), QStringLiteral("3265"));
     QCOMPARE(records->Fields(QStringLiteral("service1")).Value.toString().toCaseFolded(),
              QStringLiteral("site survey"));
@@ -557,7 +548,7 @@ void TestJobDb::recordsetErrors()
     QCOMPARE(errorOf([&] { DBEngine().Workspaces(1); }), QStringLiteral("3265"));
     QCOMPARE(errorOf([&] { jobdb::textOf(QVariant()); }), QStringLiteral("94"));
     database->Close();
-    QCOMPARE(errorOf([&] { database->OpenRecordset(InvoicesQuery); }), QStringLiteral("3420"));
+    QCOMPARE(errorOf([&] { database->OpenRecordset(jobdb::invoiceListQuery); }), QStringLiteral("3420"));
 }
 
 void TestJobDb::readerFailures_data()
@@ -607,7 +598,7 @@ void TestJobDb::readerFailures()
     // The same file reads once the reader behaves.
     qunsetenv("VORNEL_READER_FAULT");
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
-    QVERIFY(!database->OpenRecordset(InvoicesQuery)->Eof());
+    QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
     QVERIFY(noChildLeft());
 }
 
@@ -616,7 +607,7 @@ void TestJobDb::faultSwitchOnlyInTestReader()
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("nofault.mdb"), jobDescription(JobRows));
     qputenv("VORNEL_READER_FAULT", "crash");
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
-    QVERIFY(!database->OpenRecordset(InvoicesQuery)->Eof());
+    QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
     QVERIFY(noChildLeft());
 }
 
@@ -627,8 +618,9 @@ void TestJobDb::cacheServesUnchangedFile()
     // With no reader to run, only the rows already loaded can answer.
     jobdb::readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
-    QCOMPARE(column(database->OpenRecordset(ServicesQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
-             QVariantList{QStringLiteral("Repairs")});
+    QCOMPARE(
+        column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
+        QVariantList{QStringLiteral("Repairs")});
 }
 
 void TestJobDb::cacheRereadsChangedFile_data()
@@ -667,8 +659,9 @@ void TestJobDb::cacheRereadsChangedFile()
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
     }
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
-    QCOMPARE(column(database->OpenRecordset(ServicesQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
-             QVariantList{QStringLiteral("Glazing")});
+    QCOMPARE(
+        column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
+        QVariantList{QStringLiteral("Glazing")});
 }
 
 void TestJobDb::cacheNoticesDeletedFile()

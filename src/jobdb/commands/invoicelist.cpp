@@ -1,16 +1,8 @@
 #include "jobcommands.h"
 
-#include "numbertext.h"
+#include "jobqueries.h"
 
 namespace jobdb {
-
-namespace {
-
-// Invoices with at least one billable row; the engine removes the duplicates.
-const QString invoiceListQuery = QStringLiteral(
-    "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
-
-} // namespace
 
 void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
                      platform::ComboControl &cboInvoices)
@@ -27,11 +19,6 @@ void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
         refs.jobRecordset->MoveNext();
     }
     refs.jobDatabase->Close();
-}
-
-double invoiceNumber(const QString &cboText)
-{
-    return platform::readNumber(cboText);
 }
 
 } // namespace jobdb

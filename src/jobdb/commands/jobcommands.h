@@ -28,8 +28,4 @@ void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
 // named by the text of cboInvoices, the customer block, the two totals.
 void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, platform::InvoiceForm &form);
 
-// The invoice number of a query: the text read as a number by the locale's
-// rules (error 13 when it is not one), bound as a parameter.
-double invoiceNumber(const QString &cboText);
-
 } // namespace jobdb

@@ -3,21 +3,12 @@
 #include "addresses.h"
 #include "error.h"
 #include "functions.h"
+#include "jobqueries.h"
 #include "numbertext.h"
 
 namespace jobdb {
 
 namespace {
-
-// The services with at least one billable row on the invoice.
-const QString serviceQuery = QStringLiteral("SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND "
-                                            "TimeSpent <> '' AND Price <> '' AND InvoiceID = ?");
-
-// The billable rows of one service; the engine's text comparison makes services
-// that differ only in letter case one service.
-const QString serviceRowsQuery =
-    QStringLiteral("SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND "
-                   "Price <> '' AND InvoiceID = ? ORDER BY ID");
 
 // TimeSpent is normally a text holding a number, but a numeric column is
 // added as stored.
