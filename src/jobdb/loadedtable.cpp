@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <sqlite3.h>
+#include <utility>
 
 namespace jobdb {
 
@@ -44,22 +45,32 @@ QString sqlType(protocol::ColumnKind kind)
     return QStringLiteral("BLOB");
 }
 
-// The report's queries each name one invoice: the index on InvoiceID. The list
-// of invoices reads only the invoice numbers of the billable rows: a second
-// index holding just those rows answers it alone, in order, without reading a
-// row or comparing a text.
+// The report's queries each name one invoice, and its detail query one
+// service of it: the index on InvoiceID and Service1 (whose collation it takes).
+// The list of invoices reads only the invoice numbers of the billable rows: a
+// second index holding just those rows answers it alone, in order, without
+// reading a row or comparing a text.
 QStringList invoiceIndexes(const QString &table, const QString &invoiceColumn, const QStringList &columns)
 {
     const QString target = quotedName(table) + u'(' + quotedName(invoiceColumn) + u')';
-    QStringList indexes{QStringLiteral("CREATE INDEX InvoiceIndex ON ") + target};
     QStringList billable;
+    QString serviceColumn;
     for (const QString &name :
          {QStringLiteral("Service1"), QStringLiteral("TimeSpent"), QStringLiteral("Price")}) {
         for (const QString &column : columns) {
-            if (column.compare(name, Qt::CaseInsensitive) == 0)
-                billable.append(quotedName(column) + QStringLiteral(" <> ''"));
+            if (column.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            billable.append(quotedName(column) + QStringLiteral(" <> ''"));
+            if (serviceColumn.isEmpty())
+                serviceColumn = column;
         }
     }
+    QStringList indexes;
+    if (serviceColumn.isEmpty())
+        indexes.append(QStringLiteral("CREATE INDEX InvoiceIndex ON ") + target);
+    else
+        indexes.append(QStringLiteral("CREATE INDEX InvoiceIndex ON ") + quotedName(table) + u'(' +
+                       quotedName(invoiceColumn) + u',' + quotedName(serviceColumn) + u')');
     if (billable.size() == 3)
         indexes.append(QStringLiteral("CREATE INDEX BillableInvoiceIndex ON ") + target +
                        QStringLiteral(" WHERE ") + billable.join(QStringLiteral(" AND ")));
@@ -142,9 +153,12 @@ QVariant columnValue(sqlite3_stmt *statement, int column, bool dateTime)
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
         const QString value = QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
         if (dateTime) {
-            const QDateTime when = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (when.isValid())
-                return QVariant(when);
+            // Jet dates carry no time zone: read them as UTC, so that no local
+            // daylight-saving gap can shift one and no time zone is looked up per value.
+            const QDate date = QDate::fromString(QStringView(value).left(10), Qt::ISODate);
+            const QTime time = QTime::fromString(QStringView(value).mid(11), Qt::ISODate);
+            if (date.isValid() && time.isValid())
+                return QVariant(QDateTime(date, time, Qt::UTC));
         }
         return QVariant(value);
     }
@@ -173,6 +187,7 @@ LoadedTable::LoadedTable(const FileIdentity &identity) : m_identity(identity)
 
 LoadedTable::~LoadedTable()
 {
+    finalizeQueries();
     for (sqlite3_stmt *statement : m_inserts)
         sqlite3_finalize(statement);
     sqlite3_close(m_connection);
@@ -262,8 +277,15 @@ sqlite3_stmt *LoadedTable::prepare(const QString &sql, const QByteArray &text)
     throw errors::syntaxError(sql, message);
 }
 
-std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariantList &parameters)
+// The commands run the same few queries again and again on a loaded file:
+// parsing and planning them once is a good part of a warm report.
+sqlite3_stmt *LoadedTable::statementFor(const QString &sql)
 {
+    if (sqlite3_stmt *cached = m_queries.value(sql)) {
+        sqlite3_reset(cached);
+        sqlite3_clear_bindings(cached);
+        return cached;
+    }
     Statement statement{prepare(sql, sql.toUtf8())};
     if (!statement.handle)
         throw errors::syntaxError(sql, QStringLiteral("no statement"));
@@ -276,23 +298,39 @@ std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariant
     // The loaded rows serve every later open of the file, so nothing may change them.
     if (!sqlite3_stmt_readonly(statement.handle))
         throw errors::invalidOperation(sql);
-    const int expected = sqlite3_bind_parameter_count(statement.handle);
+    if (m_queries.size() >= MaxCachedQueries)
+        finalizeQueries();
+    m_queries.insert(sql, statement.handle);
+    return std::exchange(statement.handle, nullptr);
+}
+
+void LoadedTable::finalizeQueries()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_queries))
+        sqlite3_finalize(statement);
+    m_queries.clear();
+}
+
+std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariantList &parameters)
+{
+    sqlite3_stmt *const statement = statementFor(sql);
+    const int expected = sqlite3_bind_parameter_count(statement);
     if (parameters.size() < expected)
         throw errors::tooFewParameters(expected - int(parameters.size()));
     for (int i = 0; i < expected; ++i)
-        bindParameter(statement.handle, i + 1, parameters.at(i));
+        bindParameter(statement, i + 1, parameters.at(i));
 
-    const int columnCount = sqlite3_column_count(statement.handle);
+    const int columnCount = sqlite3_column_count(statement);
     QStringList names;
     std::vector<bool> dateTime;
     for (int column = 0; column < columnCount; ++column) {
-        names.append(QString::fromUtf8(sqlite3_column_name(statement.handle, column)));
-        const char *declared = sqlite3_column_decltype(statement.handle, column);
+        names.append(QString::fromUtf8(sqlite3_column_name(statement, column)));
+        const char *declared = sqlite3_column_decltype(statement, column);
         dateTime.push_back(declared && qstricmp(declared, DateTimeType) == 0);
     }
     std::vector<QVariantList> rows;
     for (;;) {
-        const int step = sqlite3_step(statement.handle);
+        const int step = sqlite3_step(statement);
         if (step == SQLITE_DONE)
             break;
         if (step != SQLITE_ROW)
@@ -300,9 +338,10 @@ std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariant
         QVariantList row;
         row.reserve(columnCount);
         for (int column = 0; column < columnCount; ++column)
-            row.append(columnValue(statement.handle, column, dateTime[column]));
+            row.append(columnValue(statement, column, dateTime[column]));
         rows.push_back(std::move(row));
     }
+    sqlite3_reset(statement);
     return std::make_shared<Recordset>(names, std::move(rows));
 }
 

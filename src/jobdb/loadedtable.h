@@ -3,6 +3,7 @@
 #include "databasefile.h"
 #include "readerprotocol.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -47,7 +48,10 @@ public:
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
 
 private:
+    static constexpr qsizetype MaxCachedQueries = 32;
     sqlite3_stmt *prepare(const QString &sql, const QByteArray &text);
+    sqlite3_stmt *statementFor(const QString &sql);
+    void finalizeQueries();
 
     sqlite3 *m_connection = nullptr;
     QString m_insertColumns;               // "(?,?,...)" for one row
@@ -55,6 +59,7 @@ private:
     FileIdentity m_identity;
     QString m_tableName;
     QStringList m_columnNames;
+    QHash<QString, sqlite3_stmt *> m_queries; // prepared queries by their text
 };
 
 } // namespace jobdb

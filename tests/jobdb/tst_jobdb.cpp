@@ -358,12 +358,12 @@ void TestJobDb::otherColumnTypes()
     QCOMPARE(records->Fields(QStringLiteral("Amount")).Value, QVariant(0.1));
     QCOMPARE(records->Fields(QStringLiteral("Fee")).Value, QVariant(12.3456));
     QCOMPARE(records->Fields(QStringLiteral("When")).Value,
-             QVariant(QDateTime(QDate(1899, 12, 29), QTime(6, 0))));
+             QVariant(QDateTime(QDate(1899, 12, 29), QTime(6, 0), Qt::UTC)));
     records->MoveNext();
     QCOMPARE(records->Fields(QStringLiteral("Amount")).Value, QVariant(-2.5));
     QCOMPARE(records->Fields(QStringLiteral("Fee")).Value, QVariant(-0.0001));
     QCOMPARE(records->Fields(QStringLiteral("When")).Value,
-             QVariant(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 30))));
+             QVariant(QDateTime(QDate(2024, 5, 2), QTime(9, 0, 30), Qt::UTC)));
     records->MoveNext();
     QVERIFY(records->Fields(QStringLiteral("Amount")).Value.isNull());
     QVERIFY(records->Fields(QStringLiteral("Fee")).Value.isNull());
