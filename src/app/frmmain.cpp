@@ -18,10 +18,11 @@
 namespace {
 
 // The largest size at which every caption, column header, address line of the
-// usual length and a four-digit grand total fit their boxes. The install script
-// brings DejaVu Sans; another family would change what fits.
-const char WindowFontFamily[] = "DejaVu Sans";
-constexpr double WindowFontPointSize = 7;
+// usual length and a four-digit grand total fit their boxes; a face with the
+// widths the layout was drawn for. The install script brings Liberation Sans;
+// another family would change what fits.
+const char WindowFontFamily[] = "Liberation Sans";
+constexpr double WindowFontPointSize = 7.5;
 
 // The client area below the menu bar, in twips.
 constexpr int ClientWidth = 6435;
