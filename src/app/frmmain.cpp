@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <limits>
 
 namespace {
 
@@ -43,6 +44,7 @@ QLineEdit *addTextBox(QWidget *parent, const char *name, const QRect &geometry)
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
+    box->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
     return box;
 }
 

@@ -6,15 +6,35 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// A command word, or the tool's own options, start the command line; Qt's
+// options ("-style", "-platform", ...) go to the window.
+bool isCommandLine(int argc, char *argv[])
+{
+    if (argc < 2)
+        return false;
+    if (argv[1][0] != '-')
+        return true;
+    for (const char *option : {"--help", "-h", "--version"}) {
+        if (std::strcmp(argv[1], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // With arguments the program is a command-line tool and needs no display.
-    if (argc > 1) {
+    if (isCommandLine(argc, argv)) {
         QCoreApplication app(argc, argv);
         return cli::run(app.arguments().mid(1));
     }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // Without a display Qt would abort with a message about plugins; say what is missing instead.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -23,12 +43,16 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+#endif
 
     QApplication app(argc, argv);
 
     platform::QtFileDialogBackend fileDialogs;
     platform::QtMessageBoxPresenter messageBox;
     frmMain window(fileDialogs, messageBox);
+    // The dialogs and the error box stand over the window once it shows.
+    fileDialogs.setParent(&window);
+    messageBox.setParent(&window);
     // Asks for the database and fills the seller block before the window appears.
     window.Load();
     window.show();

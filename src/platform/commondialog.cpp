@@ -15,15 +15,16 @@ QStringList CommonDialog::qtNameFilters(const QString &filter)
         const QString &pattern = parts.at(i + 1);
         if (description.isEmpty() && pattern.isEmpty())
             continue;
-        // Qt separates the patterns of one filter by blanks, the dialog by ";".
-        QString qtPattern = pattern;
-        qtPattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString shown = QLatin1Char('(') + pattern + QLatin1Char(')');
-        QString label = description;
-        if (label.endsWith(shown))
-            label = label.chopped(shown.size()).trimmed();
-        filters.append(label.isEmpty() ? qtPattern
-                                       : label + QStringLiteral(" (") + qtPattern + QLatin1Char(')'));
+        // Qt separates the patterns of one filter by blanks, the dialog by ";";
+        // "*.*" means every file here, also one without an extension.
+        QStringList patterns = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &each : patterns) {
+            if (each == QLatin1String("*.*"))
+                each = QStringLiteral("*");
+        }
+        // The dialog hides the trailing "(patterns)", so the user reads the description as written.
+        const QString label = description.isEmpty() ? pattern : description;
+        filters.append(label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return filters;
 }

@@ -45,7 +45,8 @@ public:
     void ShowOpen();
     void ShowSave();
 
-    // "A (*.a)|*.a|B|*.b|" -> {"A (*.a)", "B (*.b)"}: each pair becomes a Qt name filter.
+    // "A (*.a)|*.a|B|*.b|" -> {"A (*.a) (*.a)", "B (*.b)"}: each pair becomes a Qt
+    // name filter, its description kept whole and its patterns in parentheses.
     static QStringList qtNameFilters(const QString &filter);
 
 private:

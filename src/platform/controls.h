@@ -112,7 +112,10 @@ struct MemoryInvoiceForm
     MemoryAddress soldTo, soldBy;
     MemoryRows lvReport;
     MemoryText lblTotal, lblTotalHours;
-    InvoiceForm form() { return {cboInvoices, soldTo.boxes(), soldBy.boxes(), lvReport, lblTotal, lblTotalHours}; }
+    InvoiceForm form()
+    {
+        return {cboInvoices, soldTo.boxes(), soldBy.boxes(), lvReport, lblTotal, lblTotalHours};
+    }
 };
 
 } // namespace platform

@@ -34,7 +34,10 @@ template <class Body, class Check> void runGuarded(CurrentError &err, Body &&bod
     } catch (const Error &e) {
         err.set(e);
     } catch (const std::bad_alloc &) {
-        err.set(Error(7, QStringLiteral("Out of memory")));
+        err.set(runtimeError(ErrorNumber::OutOfMemory));
+    } catch (const std::exception &) {
+        // A fault of our own still ends in the error box, never in a dead window.
+        err.set(runtimeError(ErrorNumber::InternalError));
     }
     check();
     if (err.number() != 0)

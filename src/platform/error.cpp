@@ -15,8 +15,10 @@ QString runtimeErrorDescription(int number)
         return QStringLiteral("Invalid procedure call or argument");
     case ErrorNumber::Overflow:
         return QStringLiteral("Overflow");
-    case 7:
+    case ErrorNumber::OutOfMemory:
         return QStringLiteral("Out of memory");
+    case ErrorNumber::InternalError:
+        return QStringLiteral("Internal error");
     case ErrorNumber::TypeMismatch:
         return QStringLiteral("Type mismatch");
     case ErrorNumber::BadFileNameOrNumber:

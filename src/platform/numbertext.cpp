@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +25,11 @@ struct Decimal
 
 Decimal significantDigits(double magnitude)
 {
+    // to_chars ignores the C locale, which the application sets from the environment.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
-    const QString text = QString::fromLatin1(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     Decimal result;
     result.digits = text.left(1) + text.mid(2, e - 2);

@@ -241,8 +241,8 @@ void tst_frmMain::startupOrder()
     const platform::FileDialogRequest &request = m_dialog.requests.first();
     QVERIFY(!request.save);
     QCOMPARE(request.title, QStringLiteral("Open"));
-    QCOMPARE(request.nameFilters,
-             (QStringList{QStringLiteral("Vornel Database (*.mdb)"), QStringLiteral("All Files (*.*)")}));
+    QCOMPARE(request.nameFilters, (QStringList{QStringLiteral("Vornel Database (*.mdb) (*.mdb)"),
+                                               QStringLiteral("All Files (*.*) (*)")}));
     QCOMPARE(request.filterIndex, 0);
     QCOMPARE(request.initialDirectory, QString());
     QCOMPARE(request.fileName, QString());

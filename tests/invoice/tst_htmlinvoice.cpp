@@ -330,7 +330,7 @@ private slots:
         QVERIFY(request.save);
         QVERIFY(request.confirmOverwrite);
         QCOMPARE(request.title, QStringLiteral("Save"));
-        QCOMPARE(request.nameFilters, QStringList{QStringLiteral("Invoice HTM file (*.htm)")});
+        QCOMPARE(request.nameFilters, QStringList{QStringLiteral("Invoice HTM file (*.htm) (*.htm)")});
         // The previous choice is offered again, neither set nor cleared.
         QCOMPARE(request.fileName, outputPath(QStringLiteral("previous.htm")));
         QCOMPARE(readBytes(target), QByteArray("7\r\n\r\n"));

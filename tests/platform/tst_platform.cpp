@@ -756,13 +756,14 @@ void TestPlatform::nameFilters_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("nameFilters");
     QTest::addRow("pattern in description")
-        << "Vornel Database (*.mdb)|*.mdb" << QStringList{"Vornel Database (*.mdb)"};
+        << "Vornel Database (*.mdb)|*.mdb" << QStringList{"Vornel Database (*.mdb) (*.mdb)"};
     QTest::addRow("pattern added") << "Vornel Database|*.mdb" << QStringList{"Vornel Database (*.mdb)"};
     QTest::addRow("trailing bar") << "HTML (*.htm)|*.htm|All Files|*.*|"
-                                  << QStringList{"HTML (*.htm)", "All Files (*.*)"};
+                                  << QStringList{"HTML (*.htm) (*.htm)", "All Files (*)"};
+    QTest::addRow("every file") << "All Files (*.*)|*.*" << QStringList{"All Files (*.*) (*)"};
     QTest::addRow("several patterns") << "Web pages|*.htm;*.html" << QStringList{"Web pages (*.htm *.html)"};
     QTest::addRow("several patterns in description")
-        << "Web pages (*.htm;*.html)|*.htm;*.html" << QStringList{"Web pages (*.htm *.html)"};
+        << "Web pages (*.htm;*.html)|*.htm;*.html" << QStringList{"Web pages (*.htm;*.html) (*.htm *.html)"};
     QTest::addRow("other parentheses kept") << "Pages (web)|*.htm" << QStringList{"Pages (web) (*.htm)"};
     QTest::addRow("description without pattern") << "A|*.a|B" << QStringList{"A (*.a)"};
     QTest::addRow("empty") << "" << QStringList{};
@@ -790,7 +791,7 @@ void TestPlatform::dialogRequest()
     const FileDialogRequest &r = backend.requests[0];
     QVERIFY(r.save);
     QCOMPARE(r.title, QString("Save Invoice"));
-    QCOMPARE(r.nameFilters, QStringList{"HTML (*.htm)"});
+    QCOMPARE(r.nameFilters, QStringList{"HTML (*.htm) (*.htm)"});
     QCOMPARE(r.initialDirectory, QString("/tmp/invoices"));
     QCOMPARE(r.fileName, QString("previous.htm"));
     QVERIFY(r.confirmOverwrite);

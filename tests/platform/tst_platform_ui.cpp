@@ -72,7 +72,7 @@ void TestPlatformUi::saveDialog()
     FileDialogRequest request;
     request.save = true;
     request.title = "Save Invoice";
-    request.nameFilters = {"HTML (*.htm)", "All Files (*.*)"};
+    request.nameFilters = {"HTML (*.htm) (*.htm)", "All Files (*.*) (*)"};
     request.filterIndex = 1;
     request.initialDirectory = dir.path();
     request.fileName = "7.htm";
@@ -85,6 +85,7 @@ void TestPlatformUi::saveDialog()
             QCOMPARE(dialog->windowTitle(), QString("Save Invoice"));
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
             QCOMPARE(dialog->nameFilters(), request.nameFilters);
+            // The user reads the description as written, not the patterns Qt filters by.
             QCOMPARE(dialog->selectedNameFilter(), QString("All Files (*.*)"));
             QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
             QCOMPARE(QFileInfo(dialog->directory().path()).canonicalFilePath(),
@@ -108,7 +109,10 @@ void TestPlatformUi::openDialogCancel()
     whileShown<QFileDialog>(
         [](QFileDialog *dialog) {
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
-            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+            // A typed name is passed on even when no such file exists, and the
+            // descriptions show as written.
+            QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+            QVERIFY(dialog->testOption(QFileDialog::HideNameFilterDetails));
             dialog->reject();
         },
         [&] { chosen = backend.run(request); });

@@ -19,7 +19,7 @@ public:
     {
         requests.append(request);
         if (answers.isEmpty()) {
-            // Thrown as no platform::Error, so no command's guard swallows it.
+            // The failure is recorded above; the throw ends the command that asked.
             QTest::qFail("ScriptedDialog: the dialog was shown with no answer queued", __FILE__, __LINE__);
             throw std::logic_error("ScriptedDialog: no answer queued");
         }

@@ -9,7 +9,9 @@ std::optional<QString> QtFileDialogBackend::run(const FileDialogRequest &request
     QFileDialog dialog(m_parent, request.title, request.initialDirectory);
     dialog.setObjectName(request.save ? QStringLiteral("cdSave") : QStringLiteral("cdOpen"));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A typed name that does not exist is passed on: the command that opens it reports that.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.nameFilters.isEmpty()) {
         dialog.setNameFilters(request.nameFilters);

@@ -11,6 +11,7 @@ class QtFileDialogBackend : public FileDialogBackend
 {
 public:
     explicit QtFileDialogBackend(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
 
     std::optional<QString> run(const FileDialogRequest &request) override;
 

@@ -29,6 +29,8 @@ void QtMessageBoxPresenter::showMessage(const QString &prompt, const QString &ti
 {
     QMessageBox box(iconOf(style), title, prompt, QMessageBox::Ok, m_parent);
     box.setObjectName(QStringLiteral("errorBox"));
+    // A path or query in the description is text, never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

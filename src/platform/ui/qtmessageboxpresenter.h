@@ -11,6 +11,7 @@ class QtMessageBoxPresenter : public MessageBoxPresenter
 {
 public:
     explicit QtMessageBoxPresenter(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
 
     void showMessage(const QString &prompt, const QString &title, int style) override;
 
