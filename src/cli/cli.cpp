@@ -168,11 +168,12 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
 
 int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller)
 {
+    // The list first: a database that cannot be read leaves no new folder behind.
+    const QStringList entries = invoiceList(options.database);
     if (!QDir().mkpath(options.directory))
         return reportFailure(
             platform::Error(platform::ErrorNumber::PathFileAccessError,
                             QStringLiteral("Cannot create folder '%1'").arg(options.directory)));
-    const QStringList entries = invoiceList(options.database);
     const bool progress = isatty(STDERR_FILENO);
     int failed = 0;
     for (int i = 0; i < entries.size(); ++i) {
@@ -180,11 +181,11 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
             QDir(options.directory).filePath(QStringLiteral("invoice-%1.htm").arg(entries[i]));
         try {
             exportInvoice(options.database, entries[i], seller, file, options.force);
-        } catch (const platform::Error &error) {
+        } catch (...) {
             ++failed;
             if (progress)
                 err() << "\r\033[K";
-            err() << "invoice " << entries[i] << ": " << errorLine(error) << "\n";
+            err() << errorLine(platform::errorFromCurrentException()) << " (invoice " << entries[i] << ")\n";
         }
         if (progress) {
             err() << "\r" << (i + 1) << " / " << entries.size();
@@ -193,12 +194,13 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
     }
     if (progress)
         err() << "\r\033[K";
-    err().flush();
-    out() << QStringLiteral("%1 of %2 invoices exported to %3")
+    // The summary is a message, not a result: standard output stays free for results.
+    err() << QStringLiteral("%1 of %2 invoices exported to %3")
                  .arg(entries.size() - failed)
                  .arg(entries.size())
                  .arg(options.directory)
           << (failed ? QStringLiteral(", %1 failed").arg(failed) : QString()) << "\n";
+    err().flush();
     return failed ? ExitFailure : 0;
 }
 
@@ -239,11 +241,17 @@ int run(const QStringList &arguments)
         } else {
             status = usageError(QStringLiteral("unknown command ") + command);
         }
-    } catch (const platform::Error &error) {
+    } catch (...) {
         out().flush();
-        status = reportFailure(error);
+        status = reportFailure(platform::errorFromCurrentException());
     }
     out().flush();
+    // A result that did not reach its reader (a full disk, a closed pipe) is a failure.
+    if (out().status() != QTextStream::Ok && status == 0) {
+        err() << "vornel-invoicing: could not write the output\n";
+        err().flush();
+        return ExitFailure;
+    }
     return status;
 }
 

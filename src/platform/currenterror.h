@@ -3,7 +3,6 @@
 #include "error.h"
 
 #include <QString>
-#include <new>
 
 namespace platform {
 
@@ -31,13 +30,9 @@ template <class Body, class Check> void runGuarded(CurrentError &err, Body &&bod
     err.clear();
     try {
         body();
-    } catch (const Error &e) {
-        err.set(e);
-    } catch (const std::bad_alloc &) {
-        err.set(runtimeError(ErrorNumber::OutOfMemory));
-    } catch (const std::exception &) {
-        // A fault of our own still ends in the error box, never in a dead window.
-        err.set(runtimeError(ErrorNumber::InternalError));
+    } catch (...) {
+        // Any failure, also a fault of our own, ends in the error box, never in a dead window.
+        err.set(errorFromCurrentException());
     }
     check();
     if (err.number() != 0)

@@ -1,5 +1,7 @@
 #include "error.h"
 
+#include <new>
+
 namespace platform {
 
 Error::Error(int number, QString description)
@@ -45,6 +47,19 @@ QString runtimeErrorDescription(int number)
 Error runtimeError(int number)
 {
     return Error(number, runtimeErrorDescription(number));
+}
+
+Error errorFromCurrentException()
+{
+    try {
+        throw;
+    } catch (const Error &error) {
+        return error;
+    } catch (const std::bad_alloc &) {
+        return runtimeError(ErrorNumber::OutOfMemory);
+    } catch (...) {
+        return runtimeError(ErrorNumber::InternalError);
+    }
 }
 
 } // namespace platform

@@ -45,4 +45,8 @@ QString runtimeErrorDescription(int number);
 // A runtime error with its usual description.
 Error runtimeError(int number);
 
+// Called inside a catch block: the exception being handled as an Error. Ours
+// stays as it is, running out of memory is 7, any other failure 51.
+Error errorFromCurrentException();
+
 } // namespace platform

@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -33,12 +35,16 @@ QString decode(const QByteArray &bytes, TextEncoding &encoding)
     // included) but quietly keeps a sequence cut off at the end for more
     // input, which only the round trip shows. A leading byte-order mark is
     // skipped.
+    const bool byteOrderMark = bytes.startsWith("\xef\xbb\xbf");
+    if (!byteOrderMark && std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        encoding = TextEncoding::Ascii;
+        return QString::fromLatin1(bytes);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
-    const QByteArrayView body =
-        bytes.startsWith("\xef\xbb\xbf") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    const QByteArrayView body = byteOrderMark ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
     if (!utf8.hasError() && text.toUtf8() == body) {
-        encoding = TextEncoding::Utf8;
+        encoding = byteOrderMark ? TextEncoding::Utf8WithByteOrderMark : TextEncoding::Utf8;
         return text;
     }
     QStringDecoder ansi(windows1252);
@@ -76,9 +82,16 @@ QString numericReference(char32_t codePoint)
 // becomes a numeric character reference instead of a question mark.
 QByteArray encode(const QString &text, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8)
+    switch (encoding) {
+    case TextEncoding::Utf8:
         return text.toUtf8();
-    if (!QStringEncoder(windows1252).isValid())
+    case TextEncoding::Utf8WithByteOrderMark:
+        return QByteArray("\xef\xbb\xbf") + text.toUtf8();
+    case TextEncoding::Ascii:
+    case TextEncoding::Windows1252:
+        break;
+    }
+    if (encoding == TextEncoding::Windows1252 && !QStringEncoder(windows1252).isValid())
         throw Error(ErrorNumber::PathFileAccessError, QStringLiteral("No Windows-1252 converter available"));
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -97,7 +110,7 @@ QByteArray encode(const QString &text, TextEncoding encoding)
         }
         const QStringView character = QStringView(text).mid(i, length);
         i += length - 1;
-        if (c.isSurrogate() && length == 1) {
+        if (encoding == TextEncoding::Ascii || (c.isSurrogate() && length == 1)) {
             bytes.append(numericReference(codePoint).toLatin1());
             continue;
         }

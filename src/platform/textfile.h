@@ -6,8 +6,9 @@
 namespace platform {
 
 // A text file that is all valid UTF-8 is read as UTF-8 (a leading byte-order
-// mark skipped); any other is read as Windows-1252.
-enum class TextEncoding { Utf8, Windows1252 };
+// mark skipped); any other is read as Windows-1252. A file of ASCII alone is
+// both, so writing back in its encoding keeps to ASCII.
+enum class TextEncoding { Ascii, Utf8, Utf8WithByteOrderMark, Windows1252 };
 
 // Reads a text file line by line. CR LF, a lone LF and a lone CR each end a
 // line; the end marker is not part of the line, and a marker at the very end
@@ -31,7 +32,8 @@ private:
 
 // Writes `text` in `encoding`, replacing the file only once every byte is on
 // disk (a failed save leaves the old file as it was). A character the encoding
-// cannot hold is written as an HTML numeric character reference ("&#8364;").
+// cannot hold is written as an HTML numeric character reference ("&#8364;"),
+// so the text reads right whichever of them the file declares.
 // Fails with the runtime's file errors (70 for a read-only file or folder).
 void writeTextFile(const QString &path, const QString &text, TextEncoding encoding);
 

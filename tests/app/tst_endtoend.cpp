@@ -19,7 +19,7 @@ namespace {
 // Every placeholder once, one of them twice, and markup around them.
 const char *const templateText =
     "<html><head><meta charset=\"utf-8\"></head><body>\n"
-    "<h1>Invoice (Number)</h1><p>Invoice (Number)</p>\n"
+    "<h1>Invoice (Number)</h1><p>Invoice — (Number)</p>\n"
     "<p>(SoldToAddress1)<br>(SoldToAddress2)<br>(SoldToAddress3)<br>(SoldToPhone)</p>\n"
     "<p>(SoldByAddress1)<br>(SoldByAddress2)<br>(SoldByAddress3)<br>(SoldByPhone)</p>\n"
     "<table><tr><td>(ServiceItems)</td><td>(TimeSpent)</td><td>(Price)</td>"
@@ -29,7 +29,7 @@ const char *const templateText =
 
 const char *const expectedInvoice =
     "<html><head><meta charset=\"utf-8\"></head><body>\r\n"
-    "<h1>Invoice 7</h1><p>Invoice 7</p>\r\n"
+    "<h1>Invoice 7</h1><p>Invoice — 7</p>\r\n"
     "<p>Café Nørd<br>12 Quay Road<br>Portsmouth, PO1 2AB<br>023 555 0199</p>\r\n"
     "<p>Vornel Ltd<br>1 Mill Lane<br>Leeds, LS1 4AP<br>0113 555 0100</p>\r\n"
     "<table><tr><td>&nbsp;Bob's travel<br>&nbsp;Design<br></td><td>1<br>3.5<br></td><td>$0.5<br>$40<br></td>"

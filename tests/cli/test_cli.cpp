@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,8 +170,11 @@ private slots:
         const RunResult r =
             run({QStringLiteral("export"), m_database, QStringLiteral("--all"), QStringLiteral("-d"), dir});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QByteArray("invoice 12: Error 13: Type mismatch\n"));
-        QCOMPARE(r.out, QStringLiteral("2 of 3 invoices exported to %1, 1 failed\n").arg(dir).toUtf8());
+        QCOMPARE(r.err, QStringLiteral("Error 13: Type mismatch (invoice 12)\n"
+                                       "2 of 3 invoices exported to %1, 1 failed\n")
+                            .arg(dir)
+                            .toUtf8());
+        QCOMPARE(r.out, QByteArray());
         QVERIFY(QFile::exists(QDir(dir).filePath(QStringLiteral("invoice-3.htm"))));
         QVERIFY(QFile::exists(QDir(dir).filePath(QStringLiteral("invoice-7.htm"))));
         QVERIFY(!QFile::exists(QDir(dir).filePath(QStringLiteral("invoice-12.htm"))));
@@ -179,6 +183,31 @@ private slots:
         QFile fromAll(QDir(dir).filePath(QStringLiteral("invoice-7.htm")));
         QVERIFY(one.open(QIODevice::ReadOnly) && fromAll.open(QIODevice::ReadOnly));
         QCOMPARE(fromAll.readAll(), one.readAll());
+    }
+
+    void exportAllLeavesNoFolderForABadDatabase()
+    {
+        const QString dir = path(QStringLiteral("never-made"));
+        const RunResult r = run({QStringLiteral("export"), path(QStringLiteral("missing.mdb")),
+                                 QStringLiteral("--all"), QStringLiteral("-d"), dir});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith("Error 3024: "), r.err.constData());
+        QVERIFY(!QFileInfo::exists(dir));
+    }
+
+    void outputThatCannotBeWrittenFails()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        process.setProcessEnvironment(env);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(m_program, {QStringLiteral("show"), m_database, QStringLiteral("7")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().contains("could not write the output"));
     }
 
     void failuresAndUsage_data()

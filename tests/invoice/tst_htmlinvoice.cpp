@@ -255,7 +255,7 @@ private slots:
         platform::InvoiceForm form = window.form();
         const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form);
         QCOMPARE(filled.text, expected);
-        QCOMPARE(filled.encoding, platform::TextEncoding::Utf8);
+        QCOMPARE(filled.encoding, platform::TextEncoding::Ascii);
     }
 
     void savedBytes_data()
@@ -285,6 +285,13 @@ private slots:
         QTest::addRow("Windows-1252 template, references only for what 1252 lacks")
             << QByteArray("\xa3 (SoldToAddress1)\n") << wide
             << QByteArray("\xa3 \x80 \xe9 &#937; \xe9\r\n\r\n");
+        // Plain ASCII may declare either encoding: references read right under both.
+        QTest::addRow("ASCII template keeps to ASCII")
+            << QByteArray("<meta charset=\"windows-1252\"> (SoldToAddress1)\n") << wide
+            << QByteArray("<meta charset=\"windows-1252\"> &#8364; &#233; &#937; &#233;\r\n\r\n");
+        QTest::addRow("UTF-8 template keeps its byte-order mark")
+            << QByteArray("\xef\xbb\xbf(SoldToAddress1)\n") << wide
+            << QByteArray("\xef\xbb\xbf\xe2\x82\xac \xc3\xa9 \xce\xa9 \xc3\xa9\r\n\r\n");
     }
 
     void savedBytes()

@@ -477,23 +477,24 @@ void TestPlatform::lineReader_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("encoding");
+    const int ascii = int(TextEncoding::Ascii);
     const int utf8 = int(TextEncoding::Utf8);
     const int ansi = int(TextEncoding::Windows1252);
-    QTest::addRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"} << utf8;
-    QTest::addRow("LF") << QByteArray("one\ntwo\n") << QStringList{"one", "two"} << utf8;
-    QTest::addRow("CR") << QByteArray("one\rtwo\r") << QStringList{"one", "two"} << utf8;
-    QTest::addRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"} << utf8;
-    QTest::addRow("no final line end") << QByteArray("one\r\ntwo") << QStringList{"one", "two"} << utf8;
+    QTest::addRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"} << ascii;
+    QTest::addRow("LF") << QByteArray("one\ntwo\n") << QStringList{"one", "two"} << ascii;
+    QTest::addRow("CR") << QByteArray("one\rtwo\r") << QStringList{"one", "two"} << ascii;
+    QTest::addRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"} << ascii;
+    QTest::addRow("no final line end") << QByteArray("one\r\ntwo") << QStringList{"one", "two"} << ascii;
     QTest::addRow("blank lines kept")
-        << QByteArray("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"} << utf8;
-    QTest::addRow("only a line end") << QByteArray("\r\n") << QStringList{""} << utf8;
-    QTest::addRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << utf8;
+        << QByteArray("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"} << ascii;
+    QTest::addRow("only a line end") << QByteArray("\r\n") << QStringList{""} << ascii;
+    QTest::addRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << ascii;
     QTest::addRow("spaces kept") << QByteArray("  lead\r\ntrail  \r\n") << QStringList{"  lead", "trail  "}
-                                 << utf8;
-    QTest::addRow("empty file") << QByteArray() << QStringList{} << utf8;
+                                 << ascii;
+    QTest::addRow("empty file") << QByteArray() << QStringList{} << ascii;
     QTest::addRow("utf8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QStringList{"café €"} << utf8;
-    QTest::addRow("utf8 BOM skipped")
-        << QByteArray("\xef\xbb\xbfone\r\ntwo") << QStringList{"one", "two"} << utf8;
+    QTest::addRow("utf8 BOM skipped") << QByteArray("\xef\xbb\xbfone\r\ntwo") << QStringList{"one", "two"}
+                                      << int(TextEncoding::Utf8WithByteOrderMark);
     QTest::addRow("1252") << QByteArray("caf\xe9 \x80\r\nna\xefve") << QStringList{"café €", "naïve"} << ansi;
     QTest::addRow("1252 quotes") << QByteArray("\x93hi\x94") << QStringList{"\u201chi\u201d"} << ansi;
     QTest::addRow("truncated utf8 is 1252") << QByteArray("a\xc3") << QStringList{"aÃ"} << ansi;
@@ -576,6 +577,11 @@ void TestPlatform::writeTextFile_data()
     QTest::addRow("1252 quotes") << "\u201chi\u201d" << ansi << QByteArray("\x93hi\x94");
     QTest::addRow("1252 reference") << "Ω ok" << ansi << QByteArray("&#937; ok");
     QTest::addRow("1252 astral as one reference") << "a\U0001F600b" << ansi << QByteArray("a&#128512;b");
+    QTest::addRow("ascii keeps to ascii") << "café Ω\r\n"
+                                          << int(TextEncoding::Ascii) << QByteArray("caf&#233; &#937;\r\n");
+    QTest::addRow("utf8 BOM written back") << "café" << int(TextEncoding::Utf8WithByteOrderMark)
+                                           << QByteArray("\xef\xbb\xbf"
+                                                         "caf\xc3\xa9");
     QTest::addRow("empty") << "" << ansi << QByteArray();
 }
 
