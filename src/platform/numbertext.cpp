@@ -59,9 +59,8 @@ void incrementDigits(QString &digits)
 
 } // namespace
 
-// Plain notation covers 1E-04 up to 15 integer digits, as the runtime's
-// general conversion does; outside that, 1 to 15 digits of mantissa and an
-// exponent with its sign and at least two digits.
+// Outside plain notation, 1 to 15 digits of mantissa and an exponent with
+// its sign and at least two digits.
 QString numberText(double value)
 {
     checkedDouble(value);
@@ -71,7 +70,10 @@ QString numberText(double value)
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
     const QString separator = decimalSeparator();
 
-    if (d.exponent >= 15 || d.exponent < -4) {
+    // Plain notation as long as 15 digits show the value: up to 15 integer
+    // digits, or up to 15 digits after the separator.
+    const bool tooSmall = d.exponent < 0 && (-d.exponent - 1) + d.digits.size() > 15;
+    if (d.exponent >= 15 || tooSmall) {
         QString mantissa = d.digits.left(1);
         if (d.digits.size() > 1)
             mantissa += separator + d.digits.mid(1);

@@ -7,8 +7,9 @@
 namespace platform {
 
 // At most 15 significant digits, the locale's decimal separator, no grouping,
-// no trailing zeros; exponent form ("1.5E+20", "1E-05") only where 15 plain
-// digits cannot show the value.
+// no trailing zeros; exponent form ("1.5E+20", "1E-16") only where 15 plain
+// digits cannot show the value: 16 or more integer digits, or a digit past
+// the 15th decimal place.
 QString numberText(double value);
 
 // The inverse of numberText: the locale's separators and grouping, blanks

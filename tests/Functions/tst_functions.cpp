@@ -103,8 +103,10 @@ void TestFunctions::formatSignificant_data()
     QTest::addRow("negative zero") << "en_US" << -0.0 << 2 << "0.0";
 
     // Texts in exponent form come back unpadded.
-    QTest::addRow("tiny") << "en_US" << 1.234e-7 << 2 << "1.2E-07";
-    QTest::addRow("tiny, whole mantissa") << "en_US" << 1e-5 << 2 << "1E-05";
+    QTest::addRow("tiny") << "en_US" << 1.234e-7 << 2 << "0.00000012";
+    QTest::addRow("tiny, zero appended") << "en_US" << 1e-5 << 2 << "0.000010";
+    QTest::addRow("beyond 15 decimals, as the conversion writes it")
+        << "en_US" << 1.234e-17 << 2 << "1.2E-17";
     QTest::addRow("huge") << "en_US" << 2.5e20 << 2 << "2.5E+20";
     QTest::addRow("huge, whole mantissa") << "en_US" << 1e20 << 7 << "1E+20";
 

@@ -172,9 +172,11 @@ void TestPlatform::numberText_data()
     QTest::addRow("large mantissa") << "en_US" << -1.5e20 << "-1.5E+20";
     QTest::addRow("three exponent digits") << "en_US" << 1e300 << "1E+300";
     QTest::addRow("smallest plain") << "en_US" << 0.0001 << "0.0001";
-    QTest::addRow("small plain, 15 digits") << "en_US" << 0.000123456789012345 << "0.000123456789012345";
-    QTest::addRow("1E-05") << "en_US" << 1e-5 << "1E-05";
-    QTest::addRow("small mantissa") << "en_US" << 2.5e-7 << "2.5E-07";
+    QTest::addRow("small, 15 decimals plain") << "en_US" << 0.000123456789012 << "0.000123456789012";
+    QTest::addRow("small, past 15 decimals") << "en_US" << 0.000123456789012345 << "1.23456789012345E-04";
+    QTest::addRow("0.00001 plain") << "en_US" << 1e-5 << "0.00001";
+    QTest::addRow("small mantissa") << "en_US" << 2.5e-7 << "0.00000025";
+    QTest::addRow("1E-16") << "en_US" << 1e-16 << "1E-16";
     QTest::addRow("third") << "en_US" << 1.0 / 3 << "0.333333333333333";
     QTest::addRow("no grouping") << "en_US" << 1234567.25 << "1234567.25";
     QTest::addRow("de fraction") << "de_DE" << 2.5 << "2,5";
