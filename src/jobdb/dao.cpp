@@ -126,14 +126,31 @@ void Database::Close()
     m_table.reset();
 }
 
+struct Workspace::Failure
+{
+    QString path; // the description names it
+    FileIdentity identity;
+    platform::Error error;
+};
+
 std::shared_ptr<Database> Workspace::OpenDatabase(const QString &path)
 {
     const DatabaseFile file(path);
     if (m_lastLoaded && m_lastLoaded->identity() == file.identity())
         return std::make_shared<Database>(m_lastLoaded);
+    if (m_lastFailure && m_lastFailure->path == path && m_lastFailure->identity == file.identity())
+        throw m_lastFailure->error;
     // Let the old rows go before the new ones arrive.
     m_lastLoaded.reset();
-    m_lastLoaded = loadTable(file);
+    m_lastFailure.reset();
+    try {
+        m_lastLoaded = loadTable(file);
+    } catch (const ReaderNotStarted &) {
+        throw;
+    } catch (const platform::Error &error) {
+        m_lastFailure = std::make_shared<const Failure>(Failure{path, file.identity(), error});
+        throw;
+    }
     return std::make_shared<Database>(m_lastLoaded);
 }
 

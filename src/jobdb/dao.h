@@ -83,6 +83,10 @@ public:
 private:
     // The table of the last file read, served again while the file stays the same.
     std::shared_ptr<LoadedTable> m_lastLoaded;
+    // The last failed read, raised again at once while its file stays the same:
+    // a file that makes the reader hang would cost the full wait at every command.
+    struct Failure;
+    std::shared_ptr<const Failure> m_lastFailure;
 };
 
 class Engine

@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -32,11 +34,26 @@ QString defaultProgram()
     return QDir(folder).filePath(QStringLiteral("vornel-mdb-reader"));
 }
 
+// `base` plus `perByte` for every byte of the file, but at most half the
+// machine's memory (never below `base`): for a huge file a limit beyond what the
+// machine has would bound nothing.
+std::uint64_t growingLimit(std::uint64_t base, std::uint64_t perByte, std::uint64_t fileSize)
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    const std::uint64_t half = pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) / 2
+                                                         : std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t ceiling = std::max(base, half);
+    if (fileSize > (ceiling - base) / perByte)
+        return ceiling;
+    return base + perByte * fileSize;
+}
+
 std::uint64_t memoryLimit(std::uint64_t fileSize)
 {
     const ReaderSettings &settings = readerSettings();
     // Room for the largest memo the file could hold, decoded and framed.
-    return settings.memoryLimitBytes ? settings.memoryLimitBytes : 512 * MiB + 6 * fileSize;
+    return settings.memoryLimitBytes ? settings.memoryLimitBytes : growingLimit(512 * MiB, 6, fileSize);
 }
 
 int timeLimitSeconds(std::uint64_t fileSize)
@@ -126,11 +143,15 @@ pid_t startReader(const QByteArray &program, const QByteArray &table, int fileDe
 {
     const QByteArray memoryArgument = "--memory-limit=" + QByteArray::number(qulonglong(memoryBytes));
     const QByteArray timeArgument = "--time-limit=" + QByteArray::number(seconds);
+    const QByteArray parentArgument = "--parent=" + QByteArray::number(qlonglong(::getpid()));
     const QByteArray fileArgument = QByteArrayLiteral("/proc/self/fd/0");
-    std::vector<char *> argv = {
-        const_cast<char *>(program.constData()),      const_cast<char *>(memoryArgument.constData()),
-        const_cast<char *>(timeArgument.constData()), const_cast<char *>(fileArgument.constData()),
-        const_cast<char *>(table.constData()),        nullptr};
+    std::vector<char *> argv = {const_cast<char *>(program.constData()),
+                                const_cast<char *>(memoryArgument.constData()),
+                                const_cast<char *>(timeArgument.constData()),
+                                const_cast<char *>(parentArgument.constData()),
+                                const_cast<char *>(fileArgument.constData()),
+                                const_cast<char *>(table.constData()),
+                                nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileDescriptor, STDIN_FILENO);
@@ -169,7 +190,7 @@ std::uint64_t maxFrameBytes(std::uint64_t fileSize)
 {
     // A frame holds at most one row beyond its target size, and a row's texts
     // at most three UTF-8 bytes per byte of the file.
-    return 4 * fileSize + MiB;
+    return growingLimit(MiB, 4, fileSize);
 }
 
 void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader &loader)
@@ -182,7 +203,8 @@ void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader 
     Pipe stream;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
-        throw errors::unrecognizedDatabase(file.path(), QStringLiteral("no pipe for the reader"));
+        throw ReaderNotStarted(
+            errors::unrecognizedDatabase(file.path(), QStringLiteral("no pipe for the reader")));
     stream.read = ends[0];
     stream.write = ends[1];
     // A larger pipe lets the reader run ahead while rows are loaded here.
@@ -191,8 +213,8 @@ void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader 
     const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), file.descriptor(),
                                   stream.write, memoryLimit(fileSize), seconds);
     if (pid < 0)
-        throw errors::unrecognizedDatabase(file.path(),
-                                           QStringLiteral("the reader program could not be started"));
+        throw ReaderNotStarted(errors::unrecognizedDatabase(
+            file.path(), QStringLiteral("the reader program could not be started")));
     Child child(pid);
     ::close(stream.write);
     stream.write = -1;
@@ -212,6 +234,9 @@ void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader 
             const int ready = ::poll(&watched, 1, int(std::min<qint64>(left, settings.stallTimeoutMs)));
             if (ready < 0 && errno == EINTR)
                 continue;
+            // Without poll the read below could wait for ever on a hung reader.
+            if (ready < 0)
+                throw StreamError{QStringLiteral("the reader's output could not be watched")};
             if (ready == 0)
                 throw StreamError{QStringLiteral("the reader stopped answering")};
             const ssize_t got = ::read(stream.read, buffer.data(), buffer.size());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "error.h"
+
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 namespace jobdb {
 
@@ -15,13 +18,22 @@ struct ReaderSettings
     QString program;            // empty: vornel-mdb-reader beside the program
     int stallTimeoutMs = 15000; // no output for this long means the reader hangs
     // Zero: derived from the file's size, so that a large healthy file always
-    // has room and time enough. The time is the reader's CPU time; twice it and
-    // five seconds more is the most it may take in all.
+    // has room and time enough; the memory at most half the machine's. The time
+    // is the reader's CPU time; twice it and five seconds more is the most it
+    // may take in all.
     std::uint64_t memoryLimitBytes = 0;
     int timeLimitSeconds = 0;
 };
 
 ReaderSettings &readerSettings();
+
+// The reader could not be started at all (no pipe, no process, no program): a
+// fault of the machine or the installation that says nothing about the file.
+class ReaderNotStarted : public platform::Error
+{
+public:
+    explicit ReaderNotStarted(platform::Error error) : platform::Error(std::move(error)) {}
+};
 
 // Runs the reader on `file`'s table `tableName` and hands its stream to
 // `loader`. A crash, hang, overrun or garbled stream is error 3343; the helper

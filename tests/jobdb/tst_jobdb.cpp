@@ -14,10 +14,17 @@
 #include <QtTest>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <fcntl.h>
+#include <limits>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using jobdb::DBEngine;
 
@@ -95,6 +102,70 @@ void truncateFile(const QString &path, qint64 size)
     QVERIFY(::truncate(QFile::encodeName(path).constData(), size) == 0);
 }
 
+// Moves the file's modification time on by a nanosecond, leaving its content.
+void touchFile(const QString &path)
+{
+    struct stat status;
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
+    timespec times[2] = {status.st_atim, status.st_mtim};
+    times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+}
+
+QString faultyReader()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-mdb-reader-faults"));
+}
+
+// Starts `arguments` with its stdout on a pipe whose read end lands in `stream`.
+pid_t spawnWithStream(const QStringList &arguments, int &stream)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    std::vector<QByteArray> encoded;
+    for (const QString &argument : arguments)
+        encoded.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    stream = ends[0];
+    return pid;
+}
+
+// Whether the reader on `stream` wrote something within five seconds, that is
+// got past its setup.
+bool wroteSomething(int stream)
+{
+    pollfd watched{stream, POLLIN, 0};
+    char byte = 0;
+    return ::poll(&watched, 1, 5000) == 1 && ::read(stream, &byte, 1) == 1;
+}
+
+// Waits up to five seconds for `pid` to end; kills it if it does not.
+bool endsSoon(pid_t pid, int &status)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return true;
+        ::usleep(10000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return false;
+}
+
 } // namespace
 
 class TestJobDb : public QObject
@@ -131,7 +202,12 @@ private slots:
     void readerFailures_data();
     void readerFailures();
 
+    void failureRememberedForSamePathOnly();
+    void frameLimitBoundedByMemory();
     void faultSwitchOnlyInTestReader();
+    void readerWritesNoCoreFile();
+    void readerEndsWithProgram();
+    void readerStopsWhenProgramAlreadyGone();
 
     void cacheServesUnchangedFile();
     void cacheRereadsChangedFile_data();
@@ -575,8 +651,7 @@ void TestJobDb::readerFailures()
     const QString path = writeFixtureDatabase(
         m_dir, QStringLiteral("fault-%1.mdb").arg(QString::fromLatin1(fault)), jobDescription(JobRows));
     jobdb::ReaderSettings &settings = jobdb::readerSettings();
-    settings.program =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-mdb-reader-faults"));
+    settings.program = faultyReader();
     settings.stallTimeoutMs = stallTimeoutMs;
     settings.timeLimitSeconds = 1;
     settings.memoryLimitBytes = 256 * 1024 * 1024;
@@ -584,6 +659,7 @@ void TestJobDb::readerFailures()
 
     QElapsedTimer timer;
     timer.start();
+    QString description;
     try {
         DBEngine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error");
@@ -591,15 +667,71 @@ void TestJobDb::readerFailures()
         QCOMPARE(error.number(), 3343);
         QVERIFY(error.description().contains(path));
         QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
+        description = error.description();
     }
     QVERIFY2(timer.elapsed() < 10000, "the reader was not stopped in time");
     QVERIFY(noChildLeft());
 
-    // The same file reads once the reader behaves.
+    // Unchanged, the file is not given to a reader again: with none to run,
+    // only the remembered failure can answer.
+    settings.program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+    timer.restart();
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error the second time");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), 3343);
+        QCOMPARE(error.description(), description);
+    }
+    QVERIFY(timer.elapsed() < 1000);
+
+    // Touched, it is read again, and reads once the reader behaves.
+    settings.program = faultyReader();
     qunsetenv("VORNEL_READER_FAULT");
+    touchFile(path);
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
     QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
     QVERIFY(noChildLeft());
+}
+
+void TestJobDb::failureRememberedForSamePathOnly()
+{
+    const QString path =
+        writeFixtureDatabase(m_dir, QStringLiteral("remembered.mdb"), jobDescription(JobRows));
+    const QString alias = QDir(m_dir.path()).filePath(QStringLiteral("remembered-alias.mdb"));
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(alias).constData()) == 0);
+    jobdb::ReaderSettings &settings = jobdb::readerSettings();
+    settings.program = faultyReader();
+    qputenv("VORNEL_READER_FAULT", "crash");
+    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QStringLiteral("3343"));
+
+    // The same file under another name is read again, and a reader that cannot
+    // even be started is no fault of the file, so it is not remembered.
+    settings.program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(alias);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QVERIFY2(error.description().contains(alias), qPrintable(error.description()));
+        QVERIFY2(error.description().contains(QLatin1String("could not be started")),
+                 qPrintable(error.description()));
+    }
+    settings.program = faultyReader();
+    qunsetenv("VORNEL_READER_FAULT");
+    QVERIFY(!DBEngine().Workspaces(0).OpenDatabase(alias)->OpenRecordset(jobdb::invoiceListQuery)->Eof());
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::frameLimitBoundedByMemory()
+{
+    const std::uint64_t MiB = 1024 * 1024;
+    const std::uint64_t half =
+        std::uint64_t(::sysconf(_SC_PHYS_PAGES)) * std::uint64_t(::sysconf(_SC_PAGE_SIZE)) / 2;
+    QVERIFY(half > 64 * MiB);
+    QCOMPARE(jobdb::maxFrameBytes(10 * MiB), 41 * MiB);
+    // Four times a file as large as half the memory would be twice all of it.
+    QCOMPARE(jobdb::maxFrameBytes(half), half);
+    QCOMPARE(jobdb::maxFrameBytes(std::uint64_t(std::numeric_limits<off_t>::max())), half);
 }
 
 void TestJobDb::faultSwitchOnlyInTestReader()
@@ -609,6 +741,98 @@ void TestJobDb::faultSwitchOnlyInTestReader()
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
     QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
     QVERIFY(noChildLeft());
+}
+
+void TestJobDb::readerWritesNoCoreFile()
+{
+    rlimit core{};
+    QVERIFY(::getrlimit(RLIMIT_CORE, &core) == 0);
+    if (core.rlim_max == 0)
+        QSKIP("core files cannot be switched on here");
+    // Core files allowed in the environment the reader inherits: it must switch them off itself.
+    const rlimit saved = core;
+    core.rlim_cur = core.rlim_max;
+    QVERIFY(::setrlimit(RLIMIT_CORE, &core) == 0);
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("core.mdb"), jobDescription(JobRows));
+    qputenv("VORNEL_READER_FAULT", "hang");
+    int stream = -1;
+    const pid_t pid = spawnWithStream({faultyReader(), path, QStringLiteral("Vornel")}, stream);
+    QVERIFY(::setrlimit(RLIMIT_CORE, &saved) == 0);
+    QVERIFY(pid > 0);
+
+    const bool started = wroteSomething(stream);
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+    QString coreLine;
+    if (limits.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : limits.readAll().split('\n')) {
+            if (line.startsWith("Max core file size"))
+                coreLine = QString::fromLatin1(line).simplified();
+        }
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(stream);
+    QVERIFY(started);
+    QCOMPARE(coreLine, QStringLiteral("Max core file size 0 0 bytes"));
+}
+
+void TestJobDb::readerEndsWithProgram()
+{
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("orphan.mdb"), jobDescription(JobRows));
+    const QString pidFile = QDir(m_dir.path()).filePath(QStringLiteral("orphan.pid"));
+    // A shell stands in for the program; being the subreaper lets this test
+    // reap the reader once the shell is gone.
+    QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+    const auto noLongerSubreaper = qScopeGuard([] { ::prctl(PR_SET_CHILD_SUBREAPER, 0); });
+    qputenv("VORNEL_READER_FAULT", "hang");
+    int stream = -1;
+    const pid_t shell =
+        spawnWithStream({QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                         QStringLiteral("\"$0\" --parent=$$ \"$1\" Vornel & echo $! > \"$2\"; wait"),
+                         faultyReader(), path, pidFile},
+                        stream);
+    QVERIFY(shell > 0);
+    const bool started = wroteSomething(stream);
+    pid_t reader = -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (reader <= 0 && timer.elapsed() < 5000) {
+        QFile file(pidFile);
+        if (file.open(QIODevice::ReadOnly))
+            reader = pid_t(file.readAll().trimmed().toLongLong());
+        if (reader <= 0)
+            ::usleep(10000);
+    }
+    ::kill(shell, SIGKILL);
+    int status = 0;
+    ::waitpid(shell, &status, 0);
+    ::close(stream);
+    QVERIFY(started);
+    QVERIFY(reader > 0);
+    QVERIFY2(endsSoon(reader, status), "the reader outlived its program");
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::readerStopsWhenProgramAlreadyGone()
+{
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("late.mdb"), jobDescription(JobRows));
+    // Named as its parent is a process that is not: as if the program had
+    // ended and the reader been handed on before it could set up its death signal.
+    qputenv("VORNEL_READER_FAULT", "hang");
+    int stream = -1;
+    const pid_t pid = spawnWithStream(
+        {faultyReader(), QStringLiteral("--parent=%1").arg(::getppid()), path, QStringLiteral("Vornel")},
+        stream);
+    QVERIFY(pid > 0);
+    int status = 0;
+    const bool ended = endsSoon(pid, status);
+    const bool wrote = wroteSomething(stream);
+    ::close(stream);
+    QVERIFY2(ended, "the reader went on without its program");
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+    QVERIFY(!wrote);
 }
 
 void TestJobDb::cacheServesUnchangedFile()
@@ -640,11 +864,7 @@ void TestJobDb::cacheRereadsChangedFile()
     const QString newRows = QStringLiteral("1\t2003\tGlazing\t1\t1\t\n");
 
     if (change == QLatin1String("touch")) {
-        struct stat status;
-        QVERIFY(::stat(QFile::encodeName(path).constData(), &status) == 0);
-        timespec times[2] = {status.st_atim, status.st_mtim};
-        times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+        touchFile(path);
         // Same content: a missing reader shows that the file was read again.
         jobdb::readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
         QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), QStringLiteral("3343"));

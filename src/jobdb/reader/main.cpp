@@ -1,15 +1,16 @@
 #include "framewriter.h"
 #include "tablereader.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #ifdef VORNEL_READER_FAULTS
-#include <csignal>
 #include <new>
 #include <string>
 #include <vector>
@@ -86,6 +87,16 @@ bool applyLimit(int resource, const char *value, rlim_t headroom)
     return setrlimit(resource, &bounds) == 0;
 }
 
+bool parsePid(const char *value, pid_t &pid)
+{
+    char *end = nullptr;
+    const long number = std::strtol(value, &end, 10);
+    if (end == value || *end != '\0' || number <= 0)
+        return false;
+    pid = pid_t(number);
+    return true;
+}
+
 // For the benchmark: this process's own peak, which getrusage cannot give, as
 // Linux counts the spawning program's pages in a spawned child's maximum.
 void reportPeakMemory()
@@ -103,14 +114,23 @@ void reportPeakMemory()
 
 } // namespace
 
-// vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] [--peak-memory] FILE TABLE
+// vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] [--parent=PID] [--peak-memory]
+//                   FILE TABLE
 // Writes the table's rows to stdout as the stream of readerprotocol.h. FILE may
-// be /proc/self/fd/0, the file the program opened and checked. --peak-memory
+// be /proc/self/fd/0, the file the program opened and checked. --parent names
+// the program that started the reader; the reader ends with it. --peak-memory
 // writes the reader's peak resident size to stderr at the end.
 int main(int argc, char **argv)
 {
+    // A crash on a damaged file must not leave a core file in the user's folder,
+    // and a reader whose program was killed must not go on reading.
+    const rlimit noCore{0, 0};
+    if (setrlimit(RLIMIT_CORE, &noCore) != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        return 2;
+
     int next = 1;
     bool peakMemory = false;
+    pid_t parent = 0;
     for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
         const char *option = argv[next];
         bool applied = false;
@@ -120,6 +140,8 @@ int main(int argc, char **argv)
             applied = applyLimit(RLIMIT_AS, option + 15, 0);
         else if (std::strncmp(option, "--time-limit=", 13) == 0)
             applied = applyLimit(RLIMIT_CPU, option + 13, 1);
+        else if (std::strncmp(option, "--parent=", 9) == 0)
+            applied = parsePid(option + 9, parent);
         if (!applied) {
             std::fprintf(stderr, "vornel-mdb-reader: bad option %s\n", option);
             return 2;
@@ -127,9 +149,12 @@ int main(int argc, char **argv)
     }
     if (argc - next != 2) {
         std::fprintf(stderr, "usage: vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] "
-                             "[--peak-memory] FILE TABLE\n");
+                             "[--parent=PID] [--peak-memory] FILE TABLE\n");
         return 64;
     }
+    // A program that ended before the death signal was set up can no longer send it.
+    if (parent > 0 && getppid() != parent)
+        return 2;
     const int stream = takeStdoutForStream();
     if (stream < 0)
         return 2;
