@@ -99,6 +99,7 @@ private slots:
     void openByMenuAndShortcut();
     void invoiceList();
     void reopenRebuildsList();
+    void reopenKeepsTheReportAndMayListNothing();
     void reopenCancelledChangesNothing();
     void reopenFailureKeepsList();
 
@@ -365,6 +366,37 @@ void tst_frmMain::reopenRebuildsList()
     control<QAction>("mnuOpen")->trigger();
     QCOMPARE(entries(*cboInvoices), (QStringList{QStringLiteral("9"), QStringLiteral("12")}));
     QCOMPARE(cboInvoices->currentText(), QString());
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+// Choosing a database changes the list alone: the last report stays on screen,
+// and a database without billable rows leaves the list and its text empty, silently.
+void tst_frmMain::reopenKeepsTheReportAndMayListNothing()
+{
+    const QString nothingBillable = writeFixtureDatabase(
+        m_dir, QStringLiteral("nothing-billable.mdb"),
+        vornelTable(QStringLiteral("1\t5\tDesign\t\t40\t\n2\t6\t\t1\t40\t\n3\t7\tTravel\t1\t\\N\t\n")));
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QTest::keyClick(cboInvoices, Qt::Key_Down);
+    auto *lvReport = control<QTreeWidget>("lvReport");
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    const QString grandTotal = control<QLabel>("lblTotal")->text();
+    const QString totalHours = control<QLabel>("lblTotalHours")->text();
+    QVERIFY(!grandTotal.isEmpty() && !totalHours.isEmpty());
+
+    m_dialog.choose(nothingBillable);
+    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(cboInvoices->count(), 0);
+    QCOMPARE(cboInvoices->currentText(), QString());
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Design"));
+    QCOMPARE(control<QLabel>("lblTotal")->text(), grandTotal);
+    QCOMPARE(control<QLabel>("lblTotalHours")->text(), totalHours);
     QVERIFY(m_box.messages.isEmpty());
 }
 
