@@ -43,6 +43,7 @@ QLineEdit *addTextBox(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
+    box->setFont(parent->font()); // a frame's style sheet would keep the window's font from it
     box->setGeometry(geometry);
     box->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
     return box;
@@ -53,6 +54,8 @@ QLabel *addCaption(QWidget *parent, const char *name, const QString &caption, co
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
+    label->setFont(
+        parent->font()); // before sizing: a frame's style sheet would keep the window's font from it
     label->setGeometry(geometry);
     label->adjustSize();
     return label;
@@ -157,6 +160,16 @@ void frmMain::createControls()
     Frame2[0] = new QGroupBox(QStringLiteral("Sold To"), client);
     Frame2[0]->setObjectName(QStringLiteral("Frame2_0"));
     Frame2[0]->setGeometry(twips(240, 720, 2895, 1815));
+    // The caption sits on the frame's top line, as in a classic frame, so the
+    // first row of boxes lies inside the outline rather than across it.
+    const QString frameStyle = QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+        " padding: 0 2px; }");
+    for (QGroupBox *frame : Frame2) {
+        frame->setStyleSheet(frameStyle);
+        frame->setFont(font());
+    }
 
     lvReport = new QTreeWidget(client);
     lvReport->setObjectName(QStringLiteral("lvReport"));
