@@ -100,6 +100,10 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     windowFont.setPointSizeF(WindowFontPointSize);
     setFont(windowFont);
 
+    // A damaged file can keep the reader busy for seconds: the window keeps
+    // painting meanwhile, while the user's input waits for the command to end.
+    jobdb::setWhileReading([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+
     cdOpenDatabase.CancelError = true;
     cdSaveInvoice.CancelError = true;
 

@@ -56,5 +56,6 @@ int main(int argc, char *argv[])
     // Asks for the database and fills the seller block before the window appears.
     window.Load();
     window.show();
+    window.activateWindow(); // the keyboard goes to the invoice box at once
     return app.exec();
 }

@@ -63,6 +63,9 @@ int reportFailure(const platform::Error &error)
 void exportInvoice(const QString &databasePath, const QString &invoiceText, platform::MemoryAddress seller,
                    const QString &file, bool force)
 {
+    // A folder is no file to replace, whatever --force says.
+    if (QFileInfo(file).isDir())
+        throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
     if (!force && QFileInfo::exists(file))
         throw platform::Error(
             FileAlreadyExists,

@@ -167,4 +167,9 @@ Engine &DBEngine()
     return engine;
 }
 
+void setWhileReading(std::function<void()> callback)
+{
+    readerSettings().whileWaiting = std::move(callback);
+}
+
 } // namespace jobdb

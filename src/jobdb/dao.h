@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -98,5 +99,9 @@ public:
 
 // One engine per process, created at first use.
 Engine &DBEngine();
+
+// Called now and then while a slow or damaged file is being read, so that a
+// window can repaint; an empty function turns it off.
+void setWhileReading(std::function<void()> callback);
 
 } // namespace jobdb

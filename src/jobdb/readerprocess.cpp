@@ -225,20 +225,30 @@ void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader 
     // that waits without end while still answering now and then.
     const qint64 deadlineMs = (2 * qint64(seconds) + 5) * 1000;
     std::vector<char> buffer(256 * 1024);
+    QElapsedTimer silence;
+    silence.start();
     try {
         for (;;) {
             const qint64 left = deadlineMs - clock.elapsed();
             if (left <= 0)
                 throw StreamError{QStringLiteral("reading it took longer than allowed")};
+            const qint64 quietLeft = std::max<qint64>(0, settings.stallTimeoutMs - silence.elapsed());
+            const qint64 slice = settings.whileWaiting ? ReaderSettings::WaitSliceMs : quietLeft;
             pollfd watched{stream.read, POLLIN, 0};
-            const int ready = ::poll(&watched, 1, int(std::min<qint64>(left, settings.stallTimeoutMs)));
+            const int ready = ::poll(&watched, 1, int(std::min({left, quietLeft, slice})));
             if (ready < 0 && errno == EINTR)
                 continue;
             // Without poll the read below could wait for ever on a hung reader.
             if (ready < 0)
                 throw StreamError{QStringLiteral("the reader's output could not be watched")};
-            if (ready == 0)
-                throw StreamError{QStringLiteral("the reader stopped answering")};
+            if (ready == 0) {
+                if (silence.elapsed() >= settings.stallTimeoutMs)
+                    throw StreamError{QStringLiteral("the reader stopped answering")};
+                if (settings.whileWaiting)
+                    settings.whileWaiting();
+                continue;
+            }
+            silence.restart();
             const ssize_t got = ::read(stream.read, buffer.data(), buffer.size());
             if (got < 0 && (errno == EINTR || errno == EAGAIN))
                 continue;

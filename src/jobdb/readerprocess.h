@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace jobdb {
@@ -23,6 +24,9 @@ struct ReaderSettings
     // may take in all.
     std::uint64_t memoryLimitBytes = 0;
     int timeLimitSeconds = 0;
+    // Called every WaitSliceMs while the reader is silent, so a window can repaint.
+    std::function<void()> whileWaiting;
+    static constexpr int WaitSliceMs = 100;
 };
 
 ReaderSettings &readerSettings();

@@ -227,6 +227,10 @@ private slots:
         QTest::addRow("export without -o")
             << QStringList{QStringLiteral("export"), QStringLiteral("@db"), QStringLiteral("7")} << 2
             << QByteArray("vornel-invoicing: ");
+        QTest::addRow("export onto a folder")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("-o"),     m_dir.path(),          QStringLiteral("--force")}
+            << 1 << QByteArray("Error 75: Path/File access error\n");
         QTest::addRow("show missing invoice") << QStringList{QStringLiteral("show"), QStringLiteral("@db")}
                                               << 2 << QByteArray("vornel-invoicing: ");
     }

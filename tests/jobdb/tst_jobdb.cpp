@@ -202,6 +202,7 @@ private slots:
     void readerFailures_data();
     void readerFailures();
 
+    void silentReaderCallsBackWhileWaiting();
     void failureRememberedForSamePathOnly();
     void frameLimitBoundedByMemory();
     void faultSwitchOnlyInTestReader();
@@ -691,6 +692,33 @@ void TestJobDb::readerFailures()
     touchFile(path);
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
     QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
+    QVERIFY(noChildLeft());
+}
+
+// While the reader is silent the caller is called back now and then (the
+// window repaints), and the silence still counts as a whole toward the stall.
+void TestJobDb::silentReaderCallsBackWhileWaiting()
+{
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("callback.mdb"), jobDescription(JobRows));
+    jobdb::ReaderSettings &settings = jobdb::readerSettings();
+    settings.program = faultyReader();
+    settings.stallTimeoutMs = 1000;
+    int calls = 0;
+    jobdb::setWhileReading([&calls] { ++calls; });
+    qputenv("VORNEL_READER_FAULT", "hang");
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QVERIFY2(error.description().contains(QStringLiteral("stopped answering")),
+                 qPrintable(error.description()));
+    }
+    const qint64 elapsed = timer.elapsed();
+    jobdb::setWhileReading({});
+    QVERIFY2(elapsed >= 1000 && elapsed < 5000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(calls >= 5, qPrintable(QString::number(calls)));
     QVERIFY(noChildLeft());
 }
 
