@@ -19,45 +19,49 @@ void clearBlock(platform::AddressBoxes &boxes)
     boxes.phone.setText(QString());
 }
 
-// The job file's lines that hold the customer, counted from 0.
-constexpr qint16 CustomerLine1 = 118;
-constexpr qint16 CustomerLine2 = 119;
-constexpr qint16 CustomerLine3Left = 120;
-constexpr qint16 CustomerLine3Right = 121;
-constexpr qint16 CustomerPhone = 128;
+// The line counter's value at which a line fills each box.
+struct BoxLines
+{
+    qint16 line1, line2, line3Left, line3Right, phone;
+};
+
+// The seller file counts from 1, and its phone is the second line.
+constexpr qint16 SellerFirstLine = 1;
+constexpr BoxLines SellerLines{1, 3, 4, 5, 2};
+
+// The job file counts from 0; the customer stands far down in it.
+constexpr qint16 JobFileFirstLine = 0;
+constexpr BoxLines CustomerLines{118, 119, 120, 121, 128};
+
+// Reads the whole file, also past the last line that fills a box; the 16-bit
+// counter fails with 6 once it would pass 32,767.
+void fillFromFile(const QString &path, qint16 firstLine, const BoxLines &lines, platform::AddressBoxes &boxes)
+{
+    platform::LineReader file(path);
+    qint16 counter = firstLine;
+    while (!file.atEnd()) {
+        const QString line = file.readLine();
+        if (counter == lines.line1)
+            boxes.line1.setText(line);
+        else if (counter == lines.line2)
+            boxes.line2.setText(line);
+        else if (counter == lines.line3Left)
+            boxes.line3Left.setText(line);
+        else if (counter == lines.line3Right)
+            boxes.line3Right.setText(line);
+        else if (counter == lines.phone)
+            boxes.phone.setText(line);
+        counter = platform::add16(counter, 1);
+    }
+}
 
 } // namespace
 
 void loadSellerAddress(platform::AddressBoxes soldBy)
 {
     clearBlock(soldBy);
-
-    platform::LineReader file(platform::programDirectory() + QStringLiteral("/xpn.onq"));
-    // Counts from 1, and the phone is the seller file's second line.
-    qint16 counter = 1;
-    while (!file.atEnd()) {
-        const QString line = file.readLine();
-        switch (counter) {
-        case 1:
-            soldBy.line1.setText(line);
-            break;
-        case 2:
-            soldBy.phone.setText(line);
-            break;
-        case 3:
-            soldBy.line2.setText(line);
-            break;
-        case 4:
-            soldBy.line3Left.setText(line);
-            break;
-        case 5:
-            soldBy.line3Right.setText(line);
-            break;
-        default:
-            break;
-        }
-        counter = platform::add16(counter, 1);
-    }
+    fillFromFile(platform::programDirectory() + QStringLiteral("/xpn.onq"), SellerFirstLine, SellerLines,
+                 soldBy);
 }
 
 void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText,
@@ -72,32 +76,8 @@ void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceTex
     jobRecordset->MoveLast(0);
     if (!Functions::fileExists(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value)))
         return;
-
-    platform::LineReader file(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value));
-    qint16 counter = 0;
-    while (!file.atEnd()) {
-        const QString line = file.readLine();
-        switch (counter) {
-        case CustomerLine1:
-            soldTo.line1.setText(line);
-            break;
-        case CustomerLine2:
-            soldTo.line2.setText(line);
-            break;
-        case CustomerLine3Left:
-            soldTo.line3Left.setText(line);
-            break;
-        case CustomerLine3Right:
-            soldTo.line3Right.setText(line);
-            break;
-        case CustomerPhone:
-            soldTo.phone.setText(line);
-            break;
-        default:
-            break;
-        }
-        counter = platform::add16(counter, 1);
-    }
+    fillFromFile(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value), JobFileFirstLine,
+                 CustomerLines, soldTo);
 }
 
 } // namespace addresses
