@@ -20,23 +20,25 @@ std::shared_ptr<LoadedTable> loadTable(const DatabaseFile &file)
     StreamLoader loader(*table, JobTable, maxFrameBytes(std::uint64_t(file.identity().size)));
     runReader(file, JobTable, loader);
     if (const auto &failure = loader.failure()) {
+        const QString &reason = failure->reason;
         switch (failure->kind) {
         case protocol::FailureKind::NotDatabase:
-            throw errors::unrecognizedDatabase(file.path(),
-                                               QStringLiteral("its list of tables cannot be read"));
+            throw errors::unrecognizedDatabase(
+                file.path(), reason.isEmpty() ? QStringLiteral("its list of tables cannot be read") : reason);
         case protocol::FailureKind::CatalogDamaged:
-            throw errors::damagedDatabase(file.path(), QStringLiteral("its list of tables is incomplete"));
+            throw errors::damagedDatabase(
+                file.path(), reason.isEmpty() ? QStringLiteral("its list of tables is incomplete") : reason);
         case protocol::FailureKind::TableNotFound:
             throw errors::tableNotFound(JobTable);
         case protocol::FailureKind::Damaged:
-            if (failure->storedRows > 0 || failure->rowsRead > 0)
-                throw errors::damagedDatabase(
-                    file.path(), QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
-                                     .arg(failure->rowsRead)
-                                     .arg(JobTable)
-                                     .arg(failure->storedRows));
-            throw errors::damagedDatabase(
-                file.path(), QStringLiteral("the definition of table '%1' cannot be read").arg(JobTable));
+            if (!reason.isEmpty())
+                throw errors::damagedDatabase(file.path(),
+                                              QStringLiteral("table '%1': %2").arg(JobTable, reason));
+            throw errors::damagedDatabase(file.path(),
+                                          QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
+                                              .arg(failure->rowsRead)
+                                              .arg(JobTable)
+                                              .arg(failure->storedRows));
         }
     }
     table->finishLoading();

@@ -27,6 +27,17 @@ inline const QString serviceRowsQuery =
 inline const QString jobFileQuery = QStringLiteral(
     "SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND Path <> ''");
 
+// Which parameter of `sql` is the invoice number, for the queries above that
+// look at one invoice only; -1 for any other query.
+inline int invoiceParameterOf(const QString &sql)
+{
+    if (sql == serviceQuery || sql == jobFileQuery)
+        return 0;
+    if (sql == serviceRowsQuery)
+        return 1;
+    return -1;
+}
+
 // The invoice number of a query: the text of cboInvoices read as a number by
 // the locale's rules (error 13 when it is not one).
 inline double invoiceNumber(const QString &cboText)

@@ -1,348 +1,169 @@
 #include "loadedtable.h"
 
 #include "dao.h"
-#include "dberrors.h"
-#include "jetcollation.h"
-#include "jetsql.h"
+#include "jobqueries.h"
+#include "sqltable.h"
 
-#include <QDateTime>
-#include <sqlite3.h>
-#include <utility>
+#include <algorithm>
+#include <cmath>
 
 namespace jobdb {
 
 namespace {
 
-constexpr char DateTimeType[] = "DATETEXT";
-constexpr int OutOfMemory = 7; // the runtime's number
-
-QString quotedName(const QString &name)
+int columnNamed(const std::vector<ColumnInfo> &columns, QLatin1String name)
 {
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
 }
 
-QString sqlType(protocol::ColumnKind kind)
+// The invoice number a query parameter names, when it is a number; a number
+// with a fraction names no invoice.
+std::optional<std::optional<qint64>> invoiceKey(const QVariant &value)
 {
-    using protocol::ColumnKind;
-    switch (kind) {
-    case ColumnKind::Integer:
-    case ColumnKind::Boolean:
-        return QStringLiteral("INTEGER");
-    case ColumnKind::Real:
-    case ColumnKind::Currency:
-        return QStringLiteral("REAL");
-    case ColumnKind::Text:
-    case ColumnKind::Memo:
-        return QStringLiteral("TEXT COLLATE ") + QLatin1String(JetTextCollation);
-    case ColumnKind::DateTime:
-        // Its texts stay texts: a type name with TEXT in it, not NUMERIC's.
-        return QLatin1String(DateTimeType);
-    case ColumnKind::Binary:
-        break;
-    }
-    return QStringLiteral("BLOB");
-}
-
-// The report's queries each name one invoice, and its detail query one
-// service of it: the index on InvoiceID and Service1 (whose collation it takes).
-// The list of invoices reads only the invoice numbers of the billable rows: a
-// second index holding just those rows answers it alone, in order, without
-// reading a row or comparing a text.
-QStringList invoiceIndexes(const QString &table, const QString &invoiceColumn, const QStringList &columns)
-{
-    const QString target = quotedName(table) + u'(' + quotedName(invoiceColumn) + u')';
-    QStringList billable;
-    QString serviceColumn;
-    for (const QString &name :
-         {QStringLiteral("Service1"), QStringLiteral("TimeSpent"), QStringLiteral("Price")}) {
-        for (const QString &column : columns) {
-            if (column.compare(name, Qt::CaseInsensitive) != 0)
-                continue;
-            billable.append(quotedName(column) + QStringLiteral(" <> ''"));
-            if (serviceColumn.isEmpty())
-                serviceColumn = column;
-        }
-    }
-    QStringList indexes;
-    if (serviceColumn.isEmpty())
-        indexes.append(QStringLiteral("CREATE INDEX InvoiceIndex ON ") + target);
-    else
-        indexes.append(QStringLiteral("CREATE INDEX InvoiceIndex ON ") + quotedName(table) + u'(' +
-                       quotedName(invoiceColumn) + u',' + quotedName(serviceColumn) + u')');
-    if (billable.size() == 3)
-        indexes.append(QStringLiteral("CREATE INDEX BillableInvoiceIndex ON ") + target +
-                       QStringLiteral(" WHERE ") + billable.join(QStringLiteral(" AND ")));
-    return indexes;
-}
-
-// Statements are prepared once per query and always finalized.
-struct Statement
-{
-    sqlite3_stmt *handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
-
-void execute(sqlite3 *connection, const char *sql)
-{
-    char *message = nullptr;
-    if (sqlite3_exec(connection, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString text = QString::fromUtf8(message ? message : "");
-        sqlite3_free(message);
-        throw platform::Error(DbError::UnrecognizedDatabase,
-                              QStringLiteral("The job table could not be loaded: %1.").arg(text));
-    }
-}
-
-void bindParameter(sqlite3_stmt *statement, int index, const QVariant &value)
-{
-    if (value.isNull()) {
-        sqlite3_bind_null(statement, index);
-        return;
-    }
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        sqlite3_bind_double(statement, index, value.toDouble());
-        return;
-    case QMetaType::Bool:
-        // Jet's True is -1.
-        sqlite3_bind_int64(statement, index, value.toBool() ? -1 : 0);
-        return;
     case QMetaType::Int:
     case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
     case QMetaType::Long:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        return;
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                            SQLITE_TRANSIENT);
-        return;
-    }
-    case QMetaType::QDateTime:
-        break;
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text64(statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
-                            SQLITE_UTF8);
-        return;
-    }
-    }
-    const QByteArray text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    sqlite3_bind_text64(statement, index, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
-                        SQLITE_UTF8);
-}
-
-QVariant columnValue(sqlite3_stmt *statement, int column, bool dateTime)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        const QString value = QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
-        if (dateTime) {
-            // Jet dates carry no time zone: read them as UTC, so that no local
-            // daylight-saving gap can shift one and no time zone is looked up per value.
-            const QDate date = QDate::fromString(QStringView(value).left(10), Qt::ISODate);
-            const QTime time = QTime::fromString(QStringView(value).mid(11), Qt::ISODate);
-            if (date.isValid() && time.isValid())
-                return QVariant(QDateTime(date, time, Qt::UTC));
-        }
-        return QVariant(value);
-    }
-    case SQLITE_BLOB: {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(statement, column));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(statement, column)));
+    case QMetaType::Short:
+    case QMetaType::UShort: {
+        if (value.isNull())
+            return std::nullopt;
+        const double number = value.toDouble();
+        if (number != std::trunc(number) || std::fabs(number) >= 9.2e18)
+            return std::optional<qint64>();
+        return std::optional<qint64>(value.typeId() == QMetaType::LongLong ? value.toLongLong()
+                                                                           : qint64(number));
     }
     default:
-        return QVariant();
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-LoadedTable::LoadedTable(const FileIdentity &identity) : m_identity(identity)
-{
-    if (sqlite3_open_v2(":memory:", &m_connection,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        sqlite3_close(m_connection);
-        m_connection = nullptr;
-        throw platform::runtimeError(OutOfMemory);
-    }
-    registerJetCollation(m_connection);
-}
+LoadedTable::LoadedTable(const FileIdentity &identity) : m_identity(identity) {}
 
-LoadedTable::~LoadedTable()
-{
-    finalizeQueries();
-    for (sqlite3_stmt *statement : m_inserts)
-        sqlite3_finalize(statement);
-    sqlite3_close(m_connection);
-}
+LoadedTable::~LoadedTable() = default;
 
-void LoadedTable::beginLoading(const QString &tableName, const std::vector<ColumnInfo> &columns)
+void LoadedTable::beginLoading(const QString &tableName, std::vector<ColumnInfo> columns)
 {
     m_tableName = tableName;
-    QString create = QStringLiteral("CREATE TABLE ") + quotedName(tableName) + u'(';
-    m_insertColumns = QStringLiteral("(");
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0) {
-            create += u',';
-            m_insertColumns += u',';
+    m_columns = std::move(columns);
+    m_rows.setColumnCount(m_columns.size());
+    m_invoiceColumn = columnNamed(m_columns, QLatin1String("InvoiceID"));
+    m_billableColumns.clear();
+    for (const char *name : {"Service1", "TimeSpent", "Price"})
+        m_billableColumns.push_back(columnNamed(m_columns, QLatin1String(name)));
+    m_byInvoice =
+        m_invoiceColumn >= 0 &&
+        m_columns[std::size_t(m_invoiceColumn)].kind == protocol::ColumnKind::Integer &&
+        std::find(m_billableColumns.begin(), m_billableColumns.end(), -1) == m_billableColumns.end();
+}
+
+void LoadedTable::appendRow(const char *row, std::size_t length)
+{
+    const auto index = std::uint32_t(m_rows.size());
+    m_rows.append(row, length);
+    if (!m_byInvoice)
+        return;
+    std::optional<qint64> invoice;
+    bool billable = true;
+    m_rows.forEachValue(index, [&](std::size_t column, const StoredValue &value) {
+        if (int(column) == m_invoiceColumn) {
+            if (value.tag == protocol::ValueTag::Integer)
+                invoice = static_cast<qint64>(value.bits);
+            return;
         }
-        create += quotedName(columns[i].name) + u' ' + sqlType(columns[i].kind);
-        m_insertColumns += u'?';
-        m_columnNames.append(columns[i].name);
-    }
-    create += u')';
-    m_insertColumns += u')';
-    m_inserts.assign(RowsPerInsert, nullptr);
-    execute(m_connection, "PRAGMA journal_mode=OFF");
-    execute(m_connection, "PRAGMA synchronous=OFF");
-    execute(m_connection, "PRAGMA cache_size=-65536");
-    execute(m_connection, create.toUtf8().constData());
-    execute(m_connection, "BEGIN");
-}
-
-// One statement inserts many rows: SQLite's cost per statement run is larger
-// than per row.
-sqlite3_stmt *LoadedTable::insertStatement(int rows)
-{
-    sqlite3_stmt *&statement = m_inserts.at(std::size_t(rows - 1));
-    if (statement)
-        return statement;
-    QString insert = QStringLiteral("INSERT INTO ") + quotedName(m_tableName) + QStringLiteral(" VALUES");
-    for (int row = 0; row < rows; ++row) {
-        if (row > 0)
-            insert += u',';
-        insert += m_insertColumns;
-    }
-    const QByteArray text = insert.toUtf8();
-    if (sqlite3_prepare_v3(m_connection, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr) != SQLITE_OK)
-        throw platform::Error(DbError::UnrecognizedDatabase,
-                              QStringLiteral("The job table could not be loaded: %1.")
-                                  .arg(QString::fromUtf8(sqlite3_errmsg(m_connection))));
-    return statement;
-}
-
-void LoadedTable::insert(sqlite3_stmt *statement)
-{
-    const int result = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    if (result != SQLITE_DONE)
-        throw platform::runtimeError(OutOfMemory);
+        // What "<> ''" lets through: any value but Null and the empty text.
+        if (std::find(m_billableColumns.begin(), m_billableColumns.end(), int(column)) !=
+                m_billableColumns.end() &&
+            (value.tag == protocol::ValueTag::Null ||
+             (value.tag == protocol::ValueTag::Text && value.bytes.empty())))
+            billable = false;
+    });
+    if (invoice)
+        m_rowsByInvoice[*invoice].push_back(index);
+    if (!billable)
+        return;
+    if (invoice)
+        m_billableInvoices.push_back(*invoice);
+    else
+        m_billableNullInvoice = true;
 }
 
 void LoadedTable::finishLoading()
 {
-    for (sqlite3_stmt *&statement : m_inserts) {
-        sqlite3_finalize(statement);
-        statement = nullptr;
-    }
-    execute(m_connection, "COMMIT");
-    for (const QString &column : std::as_const(m_columnNames)) {
-        if (column.compare(QLatin1String("InvoiceID"), Qt::CaseInsensitive) == 0) {
-            for (const QString &index : invoiceIndexes(m_tableName, column, m_columnNames))
-                execute(m_connection, index.toUtf8().constData());
-            break;
+    m_rows.shrink();
+    std::sort(m_billableInvoices.begin(), m_billableInvoices.end());
+    m_billableInvoices.erase(std::unique(m_billableInvoices.begin(), m_billableInvoices.end()),
+                             m_billableInvoices.end());
+    m_billableInvoices.shrink_to_fit();
+}
+
+// What the list query returns: its DISTINCT in ascending order, Null first.
+std::shared_ptr<Recordset> LoadedTable::invoiceList() const
+{
+    std::vector<QVariantList> rows;
+    rows.reserve(m_billableInvoices.size() + 1);
+    if (m_billableNullInvoice)
+        rows.push_back(QVariantList{QVariant()});
+    for (const qint64 invoice : m_billableInvoices)
+        rows.push_back(QVariantList{QVariant(qlonglong(invoice))});
+    return std::make_shared<Recordset>(QStringList{QStringLiteral("InvoiceID")}, std::move(rows));
+}
+
+SqlTable &LoadedTable::rowsOfInvoice(const QVariant &invoice)
+{
+    const auto key = invoiceKey(invoice);
+    if (!key)
+        return allRows();
+    if (!m_invoiceTable)
+        m_invoiceTable = std::make_unique<SqlTable>(m_tableName, m_columns);
+    const auto rows = *key ? m_rowsByInvoice.find(**key) : m_rowsByInvoice.end();
+    if (rows == m_rowsByInvoice.end()) {
+        if (!m_invoiceTableEmpty) {
+            m_invoiceTable->replaceRows(m_rows, {});
+            m_invoiceTableEmpty = true;
+            m_invoiceInTable.reset();
         }
+        return *m_invoiceTable;
     }
+    if (m_invoiceInTable != rows->first) {
+        m_invoiceTable->replaceRows(m_rows, rows->second);
+        m_invoiceInTable = rows->first;
+        m_invoiceTableEmpty = false;
+    }
+    return *m_invoiceTable;
 }
 
-sqlite3_stmt *LoadedTable::prepare(const QString &sql, const QByteArray &text)
+SqlTable &LoadedTable::allRows()
 {
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_connection, text.constData(), int(text.size()), &statement, nullptr) ==
-        SQLITE_OK)
-        return statement;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection));
-    if (message.startsWith(QLatin1String("no such column")))
-        throw errors::tooFewParameters(jetsql::unknownNameCount(sql, m_columnNames, m_tableName));
-    if (message.startsWith(QLatin1String("no such table: ")))
-        throw errors::tableNotFound(message.mid(15));
-    throw errors::syntaxError(sql, message);
-}
-
-// The commands run the same few queries again and again on a loaded file:
-// parsing and planning them once is a good part of a warm report.
-sqlite3_stmt *LoadedTable::statementFor(const QString &sql)
-{
-    if (sqlite3_stmt *cached = m_queries.value(sql)) {
-        sqlite3_reset(cached);
-        sqlite3_clear_bindings(cached);
-        return cached;
+    if (!m_allTable) {
+        auto table = std::make_unique<SqlTable>(m_tableName, m_columns);
+        table->replaceRows(m_rows);
+        m_allTable = std::move(table);
     }
-    Statement statement{prepare(sql, sql.toUtf8())};
-    if (!statement.handle)
-        throw errors::syntaxError(sql, QStringLiteral("no statement"));
-    const QString ordered = jetsql::withDistinctOrder(sql, sqlite3_column_count(statement.handle));
-    if (ordered != sql) {
-        sqlite3_finalize(statement.handle);
-        statement.handle = nullptr;
-        statement.handle = prepare(sql, ordered.toUtf8());
-    }
-    // The loaded rows serve every later open of the file, so nothing may change them.
-    if (!sqlite3_stmt_readonly(statement.handle))
-        throw errors::invalidOperation(sql);
-    if (m_queries.size() >= MaxCachedQueries)
-        finalizeQueries();
-    m_queries.insert(sql, statement.handle);
-    return std::exchange(statement.handle, nullptr);
-}
-
-void LoadedTable::finalizeQueries()
-{
-    for (sqlite3_stmt *statement : std::as_const(m_queries))
-        sqlite3_finalize(statement);
-    m_queries.clear();
+    return *m_allTable;
 }
 
 std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariantList &parameters)
 {
-    sqlite3_stmt *const statement = statementFor(sql);
-    const int expected = sqlite3_bind_parameter_count(statement);
-    if (parameters.size() < expected)
-        throw errors::tooFewParameters(expected - int(parameters.size()));
-    for (int i = 0; i < expected; ++i)
-        bindParameter(statement, i + 1, parameters.at(i));
-
-    const int columnCount = sqlite3_column_count(statement);
-    QStringList names;
-    std::vector<bool> dateTime;
-    for (int column = 0; column < columnCount; ++column) {
-        names.append(QString::fromUtf8(sqlite3_column_name(statement, column)));
-        const char *declared = sqlite3_column_decltype(statement, column);
-        dateTime.push_back(declared && qstricmp(declared, DateTimeType) == 0);
+    if (m_byInvoice) {
+        if (sql == invoiceListQuery)
+            return invoiceList();
+        // Rows of other invoices cannot pass the query's "InvoiceID = ?".
+        const int invoiceParameter = invoiceParameterOf(sql);
+        if (invoiceParameter >= 0 && invoiceParameter < parameters.size())
+            return rowsOfInvoice(parameters.at(invoiceParameter)).query(sql, parameters);
     }
-    std::vector<QVariantList> rows;
-    for (;;) {
-        const int step = sqlite3_step(statement);
-        if (step == SQLITE_DONE)
-            break;
-        if (step != SQLITE_ROW)
-            throw errors::syntaxError(sql, QString::fromUtf8(sqlite3_errmsg(m_connection)));
-        QVariantList row;
-        row.reserve(columnCount);
-        for (int column = 0; column < columnCount; ++column)
-            row.append(columnValue(statement, column, dateTime[column]));
-        rows.push_back(std::move(row));
-    }
-    sqlite3_reset(statement);
-    return std::make_shared<Recordset>(names, std::move(rows));
+    return allRows().query(sql, parameters);
 }
 
 } // namespace jobdb

@@ -1,30 +1,23 @@
 #pragma once
 
 #include "databasefile.h"
-#include "readerprotocol.h"
+#include "rowstore.h"
 
-#include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace jobdb {
 
 class Recordset;
+class SqlTable;
 
-struct ColumnInfo
-{
-    QString name;
-    protocol::ColumnKind kind;
-};
-
-// The rows of the file's table `Vornel` in an in-memory SQLite database, for
-// as long as the file stays the same.
+// The rows of the file's table `Vornel`, kept for as long as the file stays the
+// same. Loading files each row under its invoice number, so that the list of
+// invoices needs no query and a report's queries run on its own rows alone.
 class LoadedTable
 {
 public:
@@ -35,12 +28,9 @@ public:
 
     const FileIdentity &identity() const { return m_identity; }
 
-    // Loading: the columns once, then the rows in groups of up to RowsPerInsert:
-    // bind a group's values in order to insertStatement(rows), then insert it.
-    static constexpr int RowsPerInsert = 64;
-    void beginLoading(const QString &tableName, const std::vector<ColumnInfo> &columns);
-    sqlite3_stmt *insertStatement(int rows);
-    void insert(sqlite3_stmt *statement);
+    void beginLoading(const QString &tableName, std::vector<ColumnInfo> columns);
+    // One row in the reader's encoding, whose length RowStore::rowLength gave.
+    void appendRow(const char *row, std::size_t length);
     void finishLoading();
 
     // Runs a query with Jet's rules on text comparison and DISTINCT order;
@@ -48,18 +38,28 @@ public:
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
 
 private:
-    static constexpr qsizetype MaxCachedQueries = 32;
-    sqlite3_stmt *prepare(const QString &sql, const QByteArray &text);
-    sqlite3_stmt *statementFor(const QString &sql);
-    void finalizeQueries();
+    std::shared_ptr<Recordset> invoiceList() const;
+    SqlTable &rowsOfInvoice(const QVariant &invoice);
+    SqlTable &allRows();
 
-    sqlite3 *m_connection = nullptr;
-    QString m_insertColumns;               // "(?,?,...)" for one row
-    std::vector<sqlite3_stmt *> m_inserts; // by row count - 1
     FileIdentity m_identity;
     QString m_tableName;
-    QStringList m_columnNames;
-    QHash<QString, sqlite3_stmt *> m_queries; // prepared queries by their text
+    std::vector<ColumnInfo> m_columns;
+    RowStore m_rows;
+
+    // Filed by invoice only when InvoiceID is a column of whole numbers and the
+    // columns that make a row billable exist.
+    bool m_byInvoice = false;
+    int m_invoiceColumn = -1;
+    std::vector<int> m_billableColumns;
+    std::unordered_map<qint64, std::vector<std::uint32_t>> m_rowsByInvoice;
+    std::vector<qint64> m_billableInvoices; // sorted once loading ends
+    bool m_billableNullInvoice = false;
+
+    std::unique_ptr<SqlTable> m_invoiceTable; // the rows of m_invoiceInTable
+    std::optional<qint64> m_invoiceInTable;
+    bool m_invoiceTableEmpty = false; // holds no rows (an invoice number that matches none)
+    std::unique_ptr<SqlTable> m_allTable;
 };
 
 } // namespace jobdb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The stream the reader helper writes to the program: the magic, then frames of
@@ -12,8 +13,10 @@
 //   Rows:    u32 row count, then per row one value per column:
 //            u8 ValueTag, then i64 (Integer), f64 bits (Real),
 //            u32 length and bytes (Text, Blob), nothing (Null)
-//   End:     u32 rows read
-//   Failure: u8 FailureKind, u32 rows read, u32 stored row count
+//   End:     u32 rows read (at least the stored row count: a count that
+//            another program left behind may lag behind the live rows)
+//   Failure: u8 FailureKind, u32 rows read, u32 stored row count,
+//            u16 length and the reason in words (may be empty)
 // This header is shared with the helper, which does not use Qt.
 namespace jobdb::protocol {
 
@@ -45,5 +48,7 @@ enum class FailureKind : std::uint8_t {
 // How many rows the helper puts in one Rows frame at most, so that the program
 // can load them while the helper decodes the next ones.
 inline constexpr std::uint32_t RowsFrameTargetBytes = 64 * 1024;
+
+inline constexpr std::size_t MaxReasonBytes = 512;
 
 } // namespace jobdb::protocol

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sqlite3.h>
 
 namespace jobdb {
 
@@ -119,7 +118,7 @@ void StreamLoader::handleFrame(FrameType type, const char *payload, std::uint32_
         return;
     case FrameType::End: {
         const std::uint32_t rows = cursor.u32();
-        if (!m_headerSeen || !cursor.atEnd() || rows != m_rows || rows != m_storedRows)
+        if (!m_headerSeen || !cursor.atEnd() || rows != m_rows || rows < m_storedRows)
             throw StreamError{QStringLiteral("the reader's row count does not match its rows")};
         m_ended = true;
         return;
@@ -128,11 +127,13 @@ void StreamLoader::handleFrame(FrameType type, const char *payload, std::uint32_
         const auto kind = static_cast<protocol::FailureKind>(cursor.u8());
         const std::uint32_t rowsRead = cursor.u32();
         const std::uint32_t storedRows = cursor.u32();
+        const std::uint16_t reasonLength = cursor.u16();
+        const QString reason = QString::fromUtf8(cursor.bytes(reasonLength), reasonLength);
         const auto number = static_cast<std::uint8_t>(kind);
         if (!cursor.atEnd() || number < static_cast<std::uint8_t>(protocol::FailureKind::NotDatabase) ||
             number > static_cast<std::uint8_t>(protocol::FailureKind::CatalogDamaged))
             throw StreamError{QStringLiteral("the reader reported an unknown failure")};
-        m_failure = Failure{kind, rowsRead, storedRows};
+        m_failure = Failure{kind, rowsRead, storedRows, reason};
         m_ended = true;
         return;
     }
@@ -149,6 +150,7 @@ void StreamLoader::handleHeader(const char *payload, std::uint32_t size)
     if (columnCount == 0)
         throw StreamError{QStringLiteral("the reader found a table without columns")};
     std::vector<ColumnInfo> columns;
+    m_columnCount = columnCount;
     for (std::uint16_t i = 0; i < columnCount; ++i) {
         const auto kind = static_cast<protocol::ColumnKind>(cursor.u8());
         if (static_cast<std::uint8_t>(kind) < 1 || static_cast<std::uint8_t>(kind) > 8)
@@ -156,11 +158,10 @@ void StreamLoader::handleHeader(const char *payload, std::uint32_t size)
         const std::uint16_t nameLength = cursor.u16();
         const QString name = QString::fromUtf8(cursor.bytes(nameLength), nameLength);
         columns.push_back({name, kind});
-        m_kinds.push_back(kind);
     }
     if (!cursor.atEnd())
         throw StreamError{QStringLiteral("the reader's table description is too long")};
-    m_table.beginLoading(m_tableName, columns);
+    m_table.beginLoading(m_tableName, std::move(columns));
     m_headerSeen = true;
 }
 
@@ -168,49 +169,18 @@ void StreamLoader::handleRows(const char *payload, std::uint32_t size)
 {
     FrameCursor cursor(payload, size);
     const std::uint32_t count = cursor.u32();
-    if (count > m_storedRows - m_rows)
-        throw StreamError{QStringLiteral("the reader sent more rows than the table holds")};
-    const int columns = int(m_kinds.size());
-    std::uint32_t row = 0;
-    while (row < count) {
-        const int rows = int(std::min<std::uint32_t>(count - row, LoadedTable::RowsPerInsert));
-        sqlite3_stmt *insert = m_table.insertStatement(rows);
-        int parameter = 1;
-        for (int i = 0; i < rows * columns; ++i, ++parameter) {
-            switch (static_cast<ValueTag>(cursor.u8())) {
-            case ValueTag::Null:
-                sqlite3_bind_null(insert, parameter);
-                break;
-            case ValueTag::Integer:
-                sqlite3_bind_int64(insert, parameter, static_cast<sqlite3_int64>(cursor.u64()));
-                break;
-            case ValueTag::Real: {
-                const std::uint64_t bits = cursor.u64();
-                double value;
-                std::memcpy(&value, &bits, sizeof value);
-                sqlite3_bind_double(insert, parameter, value);
-                break;
-            }
-            case ValueTag::Text: {
-                const std::uint32_t length = cursor.u32();
-                sqlite3_bind_text64(insert, parameter, cursor.bytes(length), length, SQLITE_STATIC,
-                                    SQLITE_UTF8);
-                break;
-            }
-            case ValueTag::Blob: {
-                const std::uint32_t length = cursor.u32();
-                sqlite3_bind_blob64(insert, parameter, cursor.bytes(length), length, SQLITE_STATIC);
-                break;
-            }
-            default:
-                throw StreamError{QStringLiteral("the reader sent a value of unknown type")};
-            }
-        }
-        m_table.insert(insert);
-        row += std::uint32_t(rows);
-        m_rows += std::uint32_t(rows);
+    const char *row = payload + 4;
+    std::size_t left = size - 4;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t length = RowStore::rowLength(row, left, m_columnCount);
+        if (length == 0)
+            throw StreamError{QStringLiteral("the reader sent a row that does not read")};
+        m_table.appendRow(row, length);
+        row += length;
+        left -= length;
+        ++m_rows;
     }
-    if (!cursor.atEnd())
+    if (left != 0)
         throw StreamError{QStringLiteral("the reader's rows frame is longer than its rows")};
 }
 

@@ -32,6 +32,7 @@ public:
         protocol::FailureKind kind;
         std::uint32_t rowsRead;
         std::uint32_t storedRows;
+        QString reason; // in words, may be empty
     };
     // What the reader reported instead of an End frame, if anything.
     const std::optional<Failure> &failure() const { return m_failure; }
@@ -50,7 +51,7 @@ private:
     bool m_magicSeen = false;
     bool m_headerSeen = false;
     bool m_ended = false;
-    std::vector<protocol::ColumnKind> m_kinds;
+    std::size_t m_columnCount = 0;
     std::uint32_t m_storedRows = 0;
     std::uint32_t m_rows = 0;
     std::optional<Failure> m_failure;

@@ -632,29 +632,32 @@ void TestJobDb::readerFailures_data()
 {
     QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<int>("stallTimeoutMs");
+    QTest::addColumn<int>("cpuSeconds");
     QTest::addColumn<QString>("reason");
 
-    QTest::addRow("crash") << QByteArray("crash") << 1500 << "signal 11";
-    QTest::addRow("hang") << QByteArray("hang") << 1500 << "stopped answering";
+    QTest::addRow("crash") << QByteArray("crash") << 1500 << 1 << "signal 11";
+    QTest::addRow("hang") << QByteArray("hang") << 1500 << 1 << "stopped answering";
     // Busy and silent, it runs into its CPU limit before the watchdog fires.
-    QTest::addRow("busy loop") << QByteArray("spin") << 8000 << "longer than allowed";
-    QTest::addRow("memory exhausted") << QByteArray("oom") << 1500 << "out of memory";
-    QTest::addRow("garbage") << QByteArray("garbage") << 1500 << "frame";
-    QTest::addRow("ends without a word") << QByteArray("silent") << 1500 << "ended early";
-    QTest::addRow("stream cut inside a frame") << QByteArray("cut") << 1500 << "ended early";
+    QTest::addRow("busy loop") << QByteArray("spin") << 8000 << 1 << "longer than allowed";
+    // Filling 256 MiB takes close to a second of CPU on a busy machine.
+    QTest::addRow("memory exhausted") << QByteArray("oom") << 1500 << 4 << "out of memory";
+    QTest::addRow("garbage") << QByteArray("garbage") << 1500 << 1 << "frame";
+    QTest::addRow("ends without a word") << QByteArray("silent") << 1500 << 1 << "ended early";
+    QTest::addRow("stream cut inside a frame") << QByteArray("cut") << 1500 << 1 << "ended early";
 }
 
 void TestJobDb::readerFailures()
 {
     QFETCH(QByteArray, fault);
     QFETCH(int, stallTimeoutMs);
+    QFETCH(int, cpuSeconds);
     QFETCH(QString, reason);
     const QString path = writeFixtureDatabase(
         m_dir, QStringLiteral("fault-%1.mdb").arg(QString::fromLatin1(fault)), jobDescription(JobRows));
     jobdb::ReaderSettings &settings = jobdb::readerSettings();
     settings.program = faultyReader();
     settings.stallTimeoutMs = stallTimeoutMs;
-    settings.timeLimitSeconds = 1;
+    settings.timeLimitSeconds = cpuSeconds;
     settings.memoryLimitBytes = 256 * 1024 * 1024;
     qputenv("VORNEL_READER_FAULT", fault);
 

@@ -92,11 +92,9 @@ void FrameWriter::flush()
 {
     const char *data = m_data.get();
     std::size_t left = m_size;
-#ifdef VORNEL_READER_FAULTS
     const bool cut = left >= m_cutAfter;
     left = cut ? m_cutAfter : left;
     m_cutAfter -= left;
-#endif
     while (left > 0) {
         const ssize_t written = ::write(m_fd, data, left);
         if (written < 0 && errno == EINTR)
@@ -106,10 +104,8 @@ void FrameWriter::flush()
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-#ifdef VORNEL_READER_FAULTS
     if (cut)
         _exit(0);
-#endif
     m_size = 0;
     m_frameStart = 0;
 }

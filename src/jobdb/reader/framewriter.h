@@ -52,13 +52,9 @@ public:
 
     void flush();
 
-#ifdef VORNEL_READER_FAULTS
-    // Test builds only: end the process cleanly once this many bytes are out.
-    void cutAfter(std::size_t bytes)
-    {
-        m_cutAfter = bytes;
-    }
-#endif
+    // For the test reader's faults: end the process cleanly once this many
+    // bytes are out.
+    void cutAfter(std::size_t bytes) { m_cutAfter = bytes; }
 
 private:
     // Room for `count` more bytes; returns where they go.
@@ -75,9 +71,7 @@ private:
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::size_t m_frameStart = 0;
-#ifdef VORNEL_READER_FAULTS
     std::size_t m_cutAfter = static_cast<std::size_t>(-1);
-#endif
 };
 
 } // namespace reader

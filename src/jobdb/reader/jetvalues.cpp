@@ -138,18 +138,10 @@ bool jetDateText(double days, char *out)
         seconds -= 86400;
         whole += days >= 0 ? 1 : -1;
     }
-    // Days since 1970-01-01, then the civil date (Howard Hinnant's algorithm).
-    const long long z = static_cast<long long>(whole) - 25569 + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
-    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    long long year = static_cast<long long>(yearOfEra) + era * 400;
-    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const unsigned monthIndex = (5 * dayOfYear + 2) / 153;
-    const unsigned day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const unsigned month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    if (month <= 2)
-        ++year;
+    const CivilDate date = civilFromDays(static_cast<long long>(whole) - 25569);
+    const long long year = date.year;
+    const unsigned month = date.month;
+    const unsigned day = date.day;
     if (year < 100 || year > 9999)
         return false;
     const auto secondOfDay = static_cast<unsigned>(seconds);
@@ -166,6 +158,23 @@ bool jetDateText(double days, char *out)
     *out++ = ':';
     twoDigits(out, secondOfDay % 60);
     return true;
+}
+
+// Howard Hinnant's algorithm.
+CivilDate civilFromDays(long long daysSince1970)
+{
+    const long long z = daysSince1970 + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto dayOfEra = static_cast<unsigned>(z - era * 146097);
+    const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    long long year = static_cast<long long>(yearOfEra) + era * 400;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned monthIndex = (5 * dayOfYear + 2) / 153;
+    const unsigned day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+    const unsigned month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+    if (month <= 2)
+        ++year;
+    return CivilDate{year, month, day};
 }
 
 void guidText(const unsigned char *d, char *out)

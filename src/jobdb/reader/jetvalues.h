@@ -23,6 +23,18 @@ char *windows1252ToUtf8(const unsigned char *data, std::size_t size, char *out);
 inline constexpr std::size_t DateTextSize = 19;
 bool jetDateText(double days, char *out);
 
+// The proleptic Gregorian date of a day counted from 1970-01-01.
+struct CivilDate
+{
+    long long year;
+    unsigned month;
+    unsigned day;
+};
+CivilDate civilFromDays(long long daysSince1970);
+
+// Days from 0001-01-01 to 1970-01-01, for Access 2016's extended dates.
+inline constexpr long long ExtendedDateEpochDays = 719162;
+
 // A Replication ID as Access shows it, 38 bytes at `out`:
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 inline constexpr std::size_t GuidTextSize = 38;

@@ -4,7 +4,7 @@
 
 namespace reader {
 
-// Reads every row of `tableName` from the Jet file at `path` with libmdb and
+// Reads every live row of `tableName` from the Jet file at `path` and
 // writes the whole stream (header, rows, then End or Failure) to `out`.
 void streamTable(const char *path, const char *tableName, FrameWriter &out);
 

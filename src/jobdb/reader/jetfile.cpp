@@ -1,0 +1,153 @@
+#include "jetfile.h"
+
+// libmdb 1.0.0 wraps its own includes in extern "C", which breaks glib's C++
+// templates: including these first lets their include guards skip them there.
+#include <glib.h>
+#include <iconv.h>
+#include <mdbtools.h>
+
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+namespace reader {
+
+namespace {
+
+using jobdb::protocol::FailureKind;
+
+constexpr std::uint32_t CatalogDefinitionPage = 2; // MSysObjects, in every format
+constexpr int LocalTableType = 1;
+constexpr std::uint32_t PageOfObjectId = 0x00FFFFFF;
+
+std::string quoted(const char *name)
+{
+    return std::string("'") + name + "'";
+}
+
+std::vector<ColumnLayout> columnLayouts(MdbTableDef *table)
+{
+    std::vector<ColumnLayout> columns;
+    for (unsigned i = 0; i < table->num_cols; ++i) {
+        const auto *c = static_cast<const MdbColumn *>(g_ptr_array_index(table->columns, i));
+        ColumnLayout column;
+        column.name.assign(c->name, strnlen(c->name, sizeof c->name));
+        column.type = c->col_type;
+        column.number = unsigned(c->col_num);
+        column.varIndex = c->var_col_num;
+        column.fixedOffset = unsigned(c->fixed_offset);
+        column.size = unsigned(c->col_size);
+        column.fixed = c->is_fixed != 0;
+        // libmdb takes the precision byte for the scale and the scale byte for
+        // the precision.
+        column.scale = c->col_prec;
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+const ColumnLayout *findColumn(const std::vector<ColumnLayout> &columns, const char *name)
+{
+    for (const ColumnLayout &column : columns) {
+        if (strcasecmp(column.name.c_str(), name) == 0)
+            return &column;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+struct JetFile::Handle
+{
+    MdbHandle *mdb = nullptr;
+    ~Handle()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+JetFile::JetFile(const char *path) : m_handle(std::make_unique<Handle>())
+{
+    m_handle->mdb = mdb_open(path, MDB_NOFLAGS);
+    if (!m_handle->mdb)
+        throw ReadFailure{FailureKind::NotDatabase, "it cannot be opened as a Jet database"};
+    m_version = m_handle->mdb->f->jet_version;
+    m_format = JetFormat::forVersion(m_version);
+    m_pages = std::make_unique<FilePages>(fileno(m_handle->mdb->f->stream), m_format.pageSize);
+}
+
+JetFile::~JetFile() = default;
+
+TableLayout JetFile::layoutAt(std::uint32_t definitionPage, const char *name)
+{
+    MdbCatalogEntry entry;
+    std::memset(&entry, 0, sizeof entry);
+    entry.mdb = m_handle->mdb;
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = definitionPage;
+    std::snprintf(entry.object_name, sizeof entry.object_name, "%s", name);
+    MdbTableDef *table = mdb_read_table(&entry);
+    if (!table || !mdb_read_columns(table)) {
+        if (table)
+            mdb_free_tabledef(table);
+        throw ReadFailure{FailureKind::Damaged,
+                          "the definition of table " + quoted(name) + " cannot be read"};
+    }
+    TableLayout layout;
+    layout.definitionPage = definitionPage;
+    layout.storedRows = table->num_rows;
+    layout.columns = columnLayouts(table);
+    const std::string map(reinterpret_cast<const char *>(table->usage_map), table->map_sz);
+    mdb_free_tabledef(table);
+    layout.dataPages = usageMapPages(map, m_format, *m_pages);
+    return layout;
+}
+
+TableLayout JetFile::table(const char *name)
+{
+    TableLayout catalog;
+    try {
+        catalog = layoutAt(CatalogDefinitionPage, "MSysObjects");
+    } catch (const ReadFailure &) {
+        throw ReadFailure{FailureKind::NotDatabase, "its list of tables cannot be read"};
+    } catch (const Damaged &damage) {
+        throw ReadFailure{FailureKind::CatalogDamaged, "its list of tables is incomplete: " + damage.reason};
+    }
+    const ColumnLayout *id = findColumn(catalog.columns, "Id");
+    const ColumnLayout *objectName = findColumn(catalog.columns, "Name");
+    const ColumnLayout *type = findColumn(catalog.columns, "Type");
+    if (!id || !objectName || !type || id->type != JetType::Long || objectName->type != JetType::Text ||
+        type->type != JetType::Integer)
+        throw ReadFailure{FailureKind::NotDatabase, "its list of tables cannot be read"};
+    // Only the three columns needed: the others hold long values that a
+    // damaged catalog need not spoil.
+    RowDecoder decoder(m_format, *m_pages, {*id, *objectName, *type});
+    std::uint32_t found = 0;
+    std::uint64_t rows = 0;
+    try {
+        rows =
+            walkRows(m_format, *m_pages, CatalogDefinitionPage, catalog.dataPages, [&](const RowView &row) {
+                const std::vector<Value> &values = decoder.decode(row);
+                if (values[0].kind != Value::Kind::Integer || values[1].kind != Value::Kind::Text ||
+                    values[2].kind != Value::Kind::Integer || (values[2].integer & 0x7F) != LocalTableType)
+                    return;
+                const std::string objectText(values[1].bytes);
+                if (found == 0 && strcasecmp(objectText.c_str(), name) == 0)
+                    found = std::uint32_t(values[0].integer) & PageOfObjectId;
+            });
+    } catch (const Damaged &damage) {
+        throw ReadFailure{FailureKind::CatalogDamaged, "its list of tables is incomplete: " + damage.reason};
+    }
+    if (rows < catalog.storedRows)
+        throw ReadFailure{FailureKind::CatalogDamaged, "its list of tables is incomplete"};
+    if (found == 0)
+        throw ReadFailure{FailureKind::TableNotFound, "it has no table " + quoted(name)};
+    try {
+        return layoutAt(found, name);
+    } catch (const Damaged &damage) {
+        throw ReadFailure{FailureKind::Damaged, damage.reason};
+    }
+}
+
+} // namespace reader

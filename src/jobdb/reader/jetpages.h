@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The data pages of a Jet table and the rows on them, read with our own code:
+// libmdb 1.0.0 takes the row offset table's flags wrongly (it reads the copies
+// that only a pointer may reach and never follows the pointers). No libmdb here.
+namespace reader {
+
+// Something in the file that cannot be right: a reason for the user, never a guess.
+struct Damaged
+{
+    std::string reason;
+};
+
+struct JetFormat
+{
+    bool jet3 = false;
+    std::size_t pageSize = 4096;
+
+    static JetFormat forVersion(unsigned versionByte);
+    std::size_t rowCountOffset() const { return jet3 ? 8 : 12; }
+    std::size_t firstSlotOffset() const { return jet3 ? 10 : 14; }
+};
+
+// Whole pages of the file by number. pread, not mmap: a file that shrinks
+// while it is read must give an error, not a SIGBUS.
+class PageSource
+{
+public:
+    virtual ~PageSource() = default;
+    // False when the page lies outside the file or cannot be read whole.
+    virtual bool read(std::uint32_t page, unsigned char *buffer) = 0;
+    virtual std::uint32_t pageCount() const = 0;
+};
+
+class FilePages : public PageSource
+{
+public:
+    FilePages(int fd, std::size_t pageSize) : m_fd(fd), m_pageSize(pageSize) {}
+    bool read(std::uint32_t page, unsigned char *buffer) override;
+    std::uint32_t pageCount() const override;
+
+private:
+    int m_fd;
+    std::size_t m_pageSize;
+};
+
+class MemoryPages : public PageSource
+{
+public:
+    MemoryPages(const unsigned char *data, std::size_t size, std::size_t pageSize)
+        : m_data(data), m_size(size), m_pageSize(pageSize)
+    {
+    }
+    bool read(std::uint32_t page, unsigned char *buffer) override;
+    std::uint32_t pageCount() const override;
+
+private:
+    const unsigned char *m_data;
+    std::size_t m_size;
+    std::size_t m_pageSize;
+};
+
+// The pages a usage map marks, ascending (inline bitmap or a list of bitmap
+// pages). Damaged when the map is malformed or a bitmap page is missing.
+std::vector<std::uint32_t> usageMapPages(const std::string &map, const JetFormat &format, PageSource &pages);
+
+// The bytes of row `row` of `page` (page number << 8 | row number), as the
+// long values of memos and the usage map are addressed: Damaged unless it is
+// a live row of a data page.
+std::string pageRow(std::uint32_t pageAndRow, const JetFormat &format, PageSource &pages);
+
+// One live row: its bytes, valid until the callback returns.
+struct RowView
+{
+    const unsigned char *data;
+    std::size_t size;
+};
+
+// Walks the live rows of a table in the file's order: its data pages as the
+// usage map lists them, on each page slots 0, 1, 2, ...; deleted slots are
+// skipped; a moved row is read once through its pointer, at the pointer's
+// place; a slot that only a pointer may reach is not read on its own. Pages
+// that the map lists but that are no data pages of the table are passed over.
+// Returns how many rows it gave; Damaged on a malformed page or pointer.
+std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t tableDefinitionPage,
+                       const std::vector<std::uint32_t> &dataPages,
+                       const std::function<void(const RowView &)> &onRow);
+
+} // namespace reader

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "readerprotocol.h"
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jobdb {
+
+struct ColumnInfo
+{
+    QString name;
+    protocol::ColumnKind kind;
+};
+
+// One value of a stored row, in the reader's encoding.
+struct StoredValue
+{
+    protocol::ValueTag tag = protocol::ValueTag::Null;
+    std::uint64_t bits = 0; // Integer and Real
+    std::string_view bytes; // Text and Blob
+};
+
+// The rows of a table as the reader sent them, one after another, each value
+// its tag and payload: compact, and read back only for the rows a query needs.
+class RowStore
+{
+public:
+    // The length of the row at the start of `data`, or 0 when its values are
+    // malformed or run past `size`.
+    static std::size_t rowLength(const char *data, std::size_t size, std::size_t columns);
+
+    void append(const char *row, std::size_t length)
+    {
+        m_starts.push_back(m_bytes.size());
+        m_bytes.append(row, length);
+    }
+    void shrink()
+    {
+        m_bytes.shrink_to_fit();
+        m_starts.shrink_to_fit();
+    }
+
+    std::size_t size() const { return m_starts.size(); }
+
+    // Calls `onValue(column, value)` for each value of row `row`.
+    template <typename OnValue> void forEachValue(std::size_t row, OnValue onValue) const
+    {
+        const char *p = m_bytes.data() + m_starts[row];
+        for (std::size_t column = 0; column < m_columnCount; ++column)
+            p = readValue(p, column, onValue);
+    }
+
+    void setColumnCount(std::size_t columns) { m_columnCount = columns; }
+
+private:
+    template <typename OnValue>
+    static const char *readValue(const char *p, std::size_t column, OnValue &onValue)
+    {
+        StoredValue value;
+        value.tag = static_cast<protocol::ValueTag>(*p++);
+        switch (value.tag) {
+        case protocol::ValueTag::Integer:
+        case protocol::ValueTag::Real:
+            value.bits = little(p, 8);
+            p += 8;
+            break;
+        case protocol::ValueTag::Text:
+        case protocol::ValueTag::Blob: {
+            const auto length = static_cast<std::size_t>(little(p, 4));
+            value.bytes = std::string_view(p + 4, length);
+            p += 4 + length;
+            break;
+        }
+        case protocol::ValueTag::Null:
+            break;
+        }
+        onValue(column, value);
+        return p;
+    }
+
+    static std::uint64_t little(const char *p, int width)
+    {
+        std::uint64_t value = 0;
+        for (int i = width - 1; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(p[i]);
+        return value;
+    }
+
+    std::string m_bytes;
+    std::vector<std::size_t> m_starts;
+    std::size_t m_columnCount = 0;
+};
+
+} // namespace jobdb
