@@ -100,8 +100,8 @@ void DatabaseFile::checkHeader()
          std::memcmp(header + SignatureOffset, AceSignature, sizeof AceSignature) == 0);
     if (!signatureFound)
         throw errors::unrecognizedDatabase(m_path, QStringLiteral("it has no Jet database header"));
-    const unsigned version = header[VersionOffset] | header[VersionOffset + 1] << 8 |
-                             header[VersionOffset + 2] << 16 | unsigned(header[VersionOffset + 3]) << 24;
+    // One byte: Access 2010 and later write other bytes after it.
+    const unsigned version = header[VersionOffset];
     if (version > LastKnownVersion)
         throw errors::unrecognizedDatabase(m_path,
                                            QStringLiteral("unknown file format version %1").arg(version));

@@ -1,6 +1,23 @@
 #include "rowstore.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace jobdb {
+
+void RowStore::append(const char *row, std::size_t length)
+{
+    if (length > m_blockLeft) {
+        const std::size_t size = std::max(length, BlockSize);
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        m_free = m_blocks.back().get();
+        m_blockLeft = size;
+    }
+    std::memcpy(m_free, row, length);
+    m_starts.push_back(m_free);
+    m_free += length;
+    m_blockLeft -= length;
+}
 
 std::size_t RowStore::rowLength(const char *data, std::size_t size, std::size_t columns)
 {

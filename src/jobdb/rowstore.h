@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,23 +34,15 @@ public:
     // malformed or run past `size`.
     static std::size_t rowLength(const char *data, std::size_t size, std::size_t columns);
 
-    void append(const char *row, std::size_t length)
-    {
-        m_starts.push_back(m_bytes.size());
-        m_bytes.append(row, length);
-    }
-    void shrink()
-    {
-        m_bytes.shrink_to_fit();
-        m_starts.shrink_to_fit();
-    }
+    void append(const char *row, std::size_t length);
+    void shrink() { m_starts.shrink_to_fit(); }
 
     std::size_t size() const { return m_starts.size(); }
 
     // Calls `onValue(column, value)` for each value of row `row`.
     template <typename OnValue> void forEachValue(std::size_t row, OnValue onValue) const
     {
-        const char *p = m_bytes.data() + m_starts[row];
+        const char *p = m_starts[row];
         for (std::size_t column = 0; column < m_columnCount; ++column)
             p = readValue(p, column, onValue);
     }
@@ -90,8 +83,13 @@ private:
         return value;
     }
 
-    std::string m_bytes;
-    std::vector<std::size_t> m_starts;
+    // Blocks that never move once filled: growing one buffer would copy every
+    // row again and again.
+    static constexpr std::size_t BlockSize = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char *m_free = nullptr;
+    std::size_t m_blockLeft = 0;
+    std::vector<const char *> m_starts;
     std::size_t m_columnCount = 0;
 };
 

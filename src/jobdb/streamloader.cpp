@@ -55,50 +55,75 @@ StreamLoader::StreamLoader(LoadedTable &table, QString tableName, std::uint64_t 
 {
 }
 
+// Whole frames are handled where they arrived; only a frame cut by the end of
+// a read is copied, and only until it is whole.
 void StreamLoader::consume(const char *data, std::size_t size)
 {
-    if (m_readPosition > 0 && m_readPosition == m_pending.size()) {
-        m_pending.clear();
-        m_readPosition = 0;
-    }
-    m_pending.insert(m_pending.end(), data, data + size);
-    if (!m_magicSeen) {
-        if (m_pending.size() < sizeof protocol::Magic)
-            return;
-        if (std::memcmp(m_pending.data(), protocol::Magic, sizeof protocol::Magic) != 0)
-            throw StreamError{QStringLiteral("the reader's output does not start as expected")};
-        m_magicSeen = true;
-        m_readPosition = sizeof protocol::Magic;
-    }
-    for (;;) {
-        const std::size_t available = m_pending.size() - m_readPosition;
-        if (available == 0)
-            break;
+    while (size > 0) {
         if (m_ended)
             throw StreamError{QStringLiteral("the reader wrote past the end of its output")};
-        if (available < protocol::FrameHeaderSize)
-            break;
-        const char *frame = m_pending.data() + m_readPosition;
-        FrameCursor head(frame, protocol::FrameHeaderSize);
-        const auto type = static_cast<FrameType>(head.u8());
-        const std::uint32_t length = head.u32();
-        if (length > m_maxFrameBytes)
-            throw StreamError{QStringLiteral("the reader announced an impossibly large frame")};
-        if (available < protocol::FrameHeaderSize + std::size_t(length))
-            break;
-        handleFrame(type, frame + protocol::FrameHeaderSize, length);
-        m_readPosition += protocol::FrameHeaderSize + length;
+        if (m_pending.empty()) {
+            const std::size_t used = handleWhole(data, size);
+            data += used;
+            size -= used;
+            if (size == 0)
+                break;
+        }
+        const std::size_t wanted = bytesWanted(m_pending.data(), m_pending.size());
+        const std::size_t take = std::min(wanted - m_pending.size(), size);
+        m_pending.insert(m_pending.end(), data, data + take);
+        data += take;
+        size -= take;
+        if (m_pending.size() == bytesWanted(m_pending.data(), m_pending.size())) {
+            handleWhole(m_pending.data(), m_pending.size());
+            m_pending.clear();
+        }
     }
-    // Keep the buffer from growing with the whole stream.
-    if (m_readPosition > 0 && m_readPosition * 2 >= m_pending.size()) {
-        m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(m_readPosition));
-        m_readPosition = 0;
+}
+
+// How many bytes the magic or the frame that starts at `data` takes, as far as
+// its first `size` bytes tell: the frame header first, then the whole frame.
+std::size_t StreamLoader::bytesWanted(const char *data, std::size_t size) const
+{
+    if (!m_magicSeen)
+        return sizeof protocol::Magic;
+    if (size < protocol::FrameHeaderSize)
+        return protocol::FrameHeaderSize;
+    FrameCursor head(data, protocol::FrameHeaderSize);
+    head.u8();
+    const std::uint32_t length = head.u32();
+    if (length > m_maxFrameBytes)
+        throw StreamError{QStringLiteral("the reader announced an impossibly large frame")};
+    return protocol::FrameHeaderSize + length;
+}
+
+// Handles the magic and the whole frames at the start of `data`; returns how
+// many bytes they took.
+std::size_t StreamLoader::handleWhole(const char *data, std::size_t size)
+{
+    std::size_t used = 0;
+    while (used < size) {
+        if (m_ended)
+            throw StreamError{QStringLiteral("the reader wrote past the end of its output")};
+        const std::size_t wanted = bytesWanted(data + used, size - used);
+        if (size - used < wanted)
+            break;
+        if (!m_magicSeen) {
+            if (std::memcmp(data + used, protocol::Magic, sizeof protocol::Magic) != 0)
+                throw StreamError{QStringLiteral("the reader's output does not start as expected")};
+            m_magicSeen = true;
+        } else {
+            handleFrame(static_cast<FrameType>(data[used]), data + used + protocol::FrameHeaderSize,
+                        std::uint32_t(wanted - protocol::FrameHeaderSize));
+        }
+        used += wanted;
     }
+    return used;
 }
 
 void StreamLoader::finish() const
 {
-    if (!m_ended)
+    if (!m_ended || !m_pending.empty())
         throw StreamError{QStringLiteral("the reader's output ended early")};
 }
 

@@ -39,6 +39,8 @@ public:
     std::uint32_t rowsLoaded() const { return m_rows; }
 
 private:
+    std::size_t bytesWanted(const char *data, std::size_t size) const;
+    std::size_t handleWhole(const char *data, std::size_t size);
     void handleFrame(protocol::FrameType type, const char *payload, std::uint32_t size);
     void handleHeader(const char *payload, std::uint32_t size);
     void handleRows(const char *payload, std::uint32_t size);
@@ -46,8 +48,7 @@ private:
     LoadedTable &m_table;
     QString m_tableName;
     std::uint64_t m_maxFrameBytes;
-    std::vector<char> m_pending;
-    std::size_t m_readPosition = 0;
+    std::vector<char> m_pending; // the start of a frame that the next read completes
     bool m_magicSeen = false;
     bool m_headerSeen = false;
     bool m_ended = false;
