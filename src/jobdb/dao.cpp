@@ -6,7 +6,6 @@
 #include "loadedtable.h"
 #include "numbertext.h"
 #include "readerprocess.h"
-#include "streamloader.h"
 
 namespace jobdb {
 
@@ -14,34 +13,10 @@ namespace {
 
 const QString JobTable = QStringLiteral("Vornel");
 
-std::shared_ptr<LoadedTable> loadTable(const DatabaseFile &file)
+std::shared_ptr<LoadedTable> loadTable(std::shared_ptr<const DatabaseFile> file)
 {
-    auto table = std::make_shared<LoadedTable>(file.identity());
-    StreamLoader loader(*table, JobTable, maxFrameBytes(std::uint64_t(file.identity().size)));
-    runReader(file, JobTable, loader);
-    if (const auto &failure = loader.failure()) {
-        const QString &reason = failure->reason;
-        switch (failure->kind) {
-        case protocol::FailureKind::NotDatabase:
-            throw errors::unrecognizedDatabase(
-                file.path(), reason.isEmpty() ? QStringLiteral("its list of tables cannot be read") : reason);
-        case protocol::FailureKind::CatalogDamaged:
-            throw errors::damagedDatabase(
-                file.path(), reason.isEmpty() ? QStringLiteral("its list of tables is incomplete") : reason);
-        case protocol::FailureKind::TableNotFound:
-            throw errors::tableNotFound(JobTable);
-        case protocol::FailureKind::Damaged:
-            if (!reason.isEmpty())
-                throw errors::damagedDatabase(file.path(),
-                                              QStringLiteral("table '%1': %2").arg(JobTable, reason));
-            throw errors::damagedDatabase(file.path(),
-                                          QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
-                                              .arg(failure->rowsRead)
-                                              .arg(JobTable)
-                                              .arg(failure->storedRows));
-        }
-    }
-    table->finishLoading();
+    auto table = std::make_shared<LoadedTable>(std::move(file), JobTable);
+    table->load();
     return table;
 }
 
@@ -137,7 +112,8 @@ struct Workspace::Failure
 
 std::shared_ptr<Database> Workspace::OpenDatabase(const QString &path)
 {
-    const DatabaseFile file(path);
+    auto opened = std::make_shared<const DatabaseFile>(path);
+    const DatabaseFile &file = *opened;
     if (m_lastLoaded && m_lastLoaded->identity() == file.identity())
         return std::make_shared<Database>(m_lastLoaded);
     if (m_lastFailure && m_lastFailure->path == path && m_lastFailure->identity == file.identity())
@@ -146,7 +122,7 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString &path)
     m_lastLoaded.reset();
     m_lastFailure.reset();
     try {
-        m_lastLoaded = loadTable(file);
+        m_lastLoaded = loadTable(opened);
     } catch (const ReaderNotStarted &) {
         throw;
     } catch (const platform::Error &error) {

@@ -138,8 +138,8 @@ struct Pipe
 
 // posix_spawn rather than fork: nothing of this process's memory is copied,
 // so starting the helper costs the same beside a large table.
-pid_t startReader(const QByteArray &program, const QByteArray &table, int fileDescriptor, int streamWrite,
-                  std::uint64_t memoryBytes, int seconds)
+pid_t startReader(const QByteArray &program, const QByteArray &table, const QByteArray &request, int fileDescriptor,
+                  int streamWrite, std::uint64_t memoryBytes, int seconds)
 {
     const QByteArray memoryArgument = "--memory-limit=" + QByteArray::number(qulonglong(memoryBytes));
     const QByteArray timeArgument = "--time-limit=" + QByteArray::number(seconds);
@@ -148,10 +148,11 @@ pid_t startReader(const QByteArray &program, const QByteArray &table, int fileDe
     std::vector<char *> argv = {const_cast<char *>(program.constData()),
                                 const_cast<char *>(memoryArgument.constData()),
                                 const_cast<char *>(timeArgument.constData()),
-                                const_cast<char *>(parentArgument.constData()),
-                                const_cast<char *>(fileArgument.constData()),
-                                const_cast<char *>(table.constData()),
-                                nullptr};
+                                const_cast<char *>(parentArgument.constData())};
+    if (!request.isEmpty())
+        argv.push_back(const_cast<char *>(request.constData()));
+    argv.insert(argv.end(), {const_cast<char *>(fileArgument.constData()), const_cast<char *>(table.constData()),
+                             nullptr});
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileDescriptor, STDIN_FILENO);
@@ -193,7 +194,7 @@ std::uint64_t maxFrameBytes(std::uint64_t fileSize)
     return growingLimit(MiB, 4, fileSize);
 }
 
-void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader &loader)
+void runReader(const DatabaseFile &file, const QString &tableName, const QByteArray &request, StreamLoader &loader)
 {
     const ReaderSettings &settings = readerSettings();
     const QString program = settings.program.isEmpty() ? defaultProgram() : settings.program;
@@ -210,7 +211,7 @@ void runReader(const DatabaseFile &file, const QString &tableName, StreamLoader 
     // A larger pipe lets the reader run ahead while rows are loaded here.
     ::fcntl(stream.read, F_SETPIPE_SZ, int(MiB));
 
-    const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), file.descriptor(),
+    const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), request, file.descriptor(),
                                   stream.write, memoryLimit(fileSize), seconds);
     if (pid < 0)
         throw ReaderNotStarted(errors::unrecognizedDatabase(

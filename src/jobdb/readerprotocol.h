@@ -13,6 +13,9 @@
 //   Rows:    u32 row count, then per row one value per column:
 //            u8 ValueTag, then i64 (Integer), f64 bits (Real),
 //            u32 length and bytes (Text, Blob), nothing (Null)
+//   Keys:    u32 row count, then per row u32 page and u16 slot of its data,
+//            the first key column's value as in Rows, and u8 with bit i set
+//            when key column i + 1 holds a value (neither Null nor empty text)
 //   End:     u32 rows read (at least the stored row count: a count that
 //            another program left behind may lag behind the live rows)
 //   Failure: u8 FailureKind, u32 rows read, u32 stored row count,
@@ -23,7 +26,7 @@ namespace jobdb::protocol {
 inline constexpr char Magic[8] = {'V', 'R', 'N', 'L', 'M', 'D', 'B', '1'};
 inline constexpr std::uint32_t FrameHeaderSize = 5;
 
-enum class FrameType : std::uint8_t { Header = 'H', Rows = 'R', End = 'E', Failure = 'F' };
+enum class FrameType : std::uint8_t { Header = 'H', Rows = 'R', Keys = 'K', End = 'E', Failure = 'F' };
 
 enum class ValueTag : std::uint8_t { Null = 0, Integer = 1, Real = 2, Text = 3, Blob = 4 };
 

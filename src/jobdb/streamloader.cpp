@@ -23,6 +23,7 @@ public:
     std::uint64_t u64() { return little(8); }
     const char *bytes(std::uint32_t count) { return take(count); }
     bool atEnd() const { return m_left == 0; }
+    std::size_t left() const { return m_left; }
 
 private:
     const char *take(std::size_t count)
@@ -50,8 +51,8 @@ private:
 
 } // namespace
 
-StreamLoader::StreamLoader(LoadedTable &table, QString tableName, std::uint64_t maxFrameBytes)
-    : m_table(table), m_tableName(std::move(tableName)), m_maxFrameBytes(maxFrameBytes)
+StreamLoader::StreamLoader(StreamSink &sink, std::uint64_t maxFrameBytes, std::optional<std::uint32_t> exactRows)
+    : m_sink(sink), m_maxFrameBytes(maxFrameBytes), m_exactRows(exactRows)
 {
 }
 
@@ -141,9 +142,15 @@ void StreamLoader::handleFrame(FrameType type, const char *payload, std::uint32_
             throw StreamError{QStringLiteral("the reader sent rows before the columns")};
         handleRows(payload, size);
         return;
+    case FrameType::Keys:
+        if (!m_headerSeen)
+            throw StreamError{QStringLiteral("the reader sent rows before the columns")};
+        handleKeys(payload, size);
+        return;
     case FrameType::End: {
         const std::uint32_t rows = cursor.u32();
-        if (!m_headerSeen || !cursor.atEnd() || rows != m_rows || rows < m_storedRows)
+        const bool complete = m_exactRows ? rows == *m_exactRows : rows >= m_storedRows;
+        if (!m_headerSeen || !cursor.atEnd() || rows != m_rows || !complete)
             throw StreamError{QStringLiteral("the reader's row count does not match its rows")};
         m_ended = true;
         return;
@@ -186,7 +193,7 @@ void StreamLoader::handleHeader(const char *payload, std::uint32_t size)
     }
     if (!cursor.atEnd())
         throw StreamError{QStringLiteral("the reader's table description is too long")};
-    m_table.beginLoading(m_tableName, std::move(columns));
+    m_sink.columns(std::move(columns));
     m_headerSeen = true;
 }
 
@@ -200,13 +207,34 @@ void StreamLoader::handleRows(const char *payload, std::uint32_t size)
         const std::size_t length = RowStore::rowLength(row, left, m_columnCount);
         if (length == 0)
             throw StreamError{QStringLiteral("the reader sent a row that does not read")};
-        m_table.appendRow(row, length);
+        m_sink.row(row, length);
         row += length;
         left -= length;
         ++m_rows;
     }
     if (left != 0)
         throw StreamError{QStringLiteral("the reader's rows frame is longer than its rows")};
+}
+
+void StreamLoader::handleKeys(const char *payload, std::uint32_t size)
+{
+    FrameCursor cursor(payload, size);
+    const std::uint32_t count = cursor.u32();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        RowLocator at;
+        at.page = cursor.u32();
+        at.slot = cursor.u16();
+        const char *value = payload + (size - cursor.left());
+        const std::size_t length = RowStore::rowLength(value, cursor.left(), 1);
+        if (length == 0)
+            throw StreamError{QStringLiteral("the reader sent a key that does not read")};
+        cursor.bytes(std::uint32_t(length));
+        const std::uint8_t present = cursor.u8();
+        m_sink.key(at, value, length, present);
+        ++m_rows;
+    }
+    if (!cursor.atEnd())
+        throw StreamError{QStringLiteral("the reader's keys frame is longer than its rows")};
 }
 
 } // namespace jobdb

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loadedtable.h"
 #include "readerprotocol.h"
+#include "rowstore.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,11 +17,33 @@ struct StreamError
     QString reason;
 };
 
-// Takes the reader's stream as it arrives and loads its rows into a table.
+// Where a row's data lies in the file, as the reader found it.
+struct RowLocator
+{
+    std::uint32_t page = 0;
+    std::uint16_t slot = 0;
+};
+
+// What the stream is handed to, frame by frame.
+class StreamSink
+{
+public:
+    virtual ~StreamSink() = default;
+    virtual void columns(std::vector<ColumnInfo> columns) = 0;
+    // One row in the reader's encoding, whose length RowStore::rowLength gave.
+    virtual void row(const char *data, std::size_t length) = 0;
+    // One row of a keys scan: the first key column's value (its encoded bytes)
+    // and the bits of the others that hold a value.
+    virtual void key(RowLocator at, const char *value, std::size_t length, std::uint8_t present) = 0;
+};
+
+// Takes the reader's stream as it arrives and hands its frames to a sink.
 class StreamLoader
 {
 public:
-    StreamLoader(LoadedTable &table, QString tableName, std::uint64_t maxFrameBytes);
+    // `exactRows`: the rows asked for, which must all come; without it at
+    // least the table's stored count must.
+    StreamLoader(StreamSink &sink, std::uint64_t maxFrameBytes, std::optional<std::uint32_t> exactRows = {});
 
     void consume(const char *data, std::size_t size); // StreamError
     // After the reader ended: StreamError unless the stream was whole.
@@ -44,10 +66,11 @@ private:
     void handleFrame(protocol::FrameType type, const char *payload, std::uint32_t size);
     void handleHeader(const char *payload, std::uint32_t size);
     void handleRows(const char *payload, std::uint32_t size);
+    void handleKeys(const char *payload, std::uint32_t size);
 
-    LoadedTable &m_table;
-    QString m_tableName;
+    StreamSink &m_sink;
     std::uint64_t m_maxFrameBytes;
+    std::optional<std::uint32_t> m_exactRows;
     std::vector<char> m_pending; // the start of a frame that the next read completes
     bool m_magicSeen = false;
     bool m_headerSeen = false;

@@ -640,7 +640,7 @@ void TestJobDb::readerFailures_data()
     // Busy and silent, it runs into its CPU limit before the watchdog fires.
     QTest::addRow("busy loop") << QByteArray("spin") << 8000 << 1 << "longer than allowed";
     // Filling 256 MiB takes close to a second of CPU on a busy machine.
-    QTest::addRow("memory exhausted") << QByteArray("oom") << 1500 << 4 << "out of memory";
+    QTest::addRow("memory exhausted") << QByteArray("oom") << 8000 << 4 << "out of memory";
     QTest::addRow("garbage") << QByteArray("garbage") << 1500 << 1 << "frame";
     QTest::addRow("ends without a word") << QByteArray("silent") << 1500 << 1 << "ended early";
     QTest::addRow("stream cut inside a frame") << QByteArray("cut") << 1500 << 1 << "ended early";
@@ -869,7 +869,10 @@ void TestJobDb::readerStopsWhenProgramAlreadyGone()
 void TestJobDb::cacheServesUnchangedFile()
 {
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("cache.mdb"), jobDescription(JobRows));
-    DBEngine().Workspaces(0).OpenDatabase(path)->Close();
+    const auto first = DBEngine().Workspaces(0).OpenDatabase(path);
+    // An invoice's rows are read when a query first needs them.
+    first->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0});
+    first->Close();
     // With no reader to run, only the rows already loaded can answer.
     jobdb::readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);

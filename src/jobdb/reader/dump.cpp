@@ -248,7 +248,7 @@ int main(int argc, char **argv)
         out += '\n';
         reader::RowDecoder decoder(file.format(), file.pages(), table.columns);
         const std::uint64_t rows = reader::walkRows(file.format(), file.pages(), table.definitionPage,
-                                                    table.dataPages, [&](const reader::RowView &row) {
+                                                    table.dataPages, [&](const reader::RowView &row, reader::RowLocator) {
                                                         const std::vector<Value> &values =
                                                             decoder.decode(row);
                                                         for (std::size_t i = 0; i < values.size(); ++i) {

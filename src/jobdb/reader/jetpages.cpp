@@ -188,7 +188,7 @@ std::string pageRow(std::uint32_t pageAndRow, const JetFormat &format, PageSourc
 
 std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t tableDefinitionPage,
                        const std::vector<std::uint32_t> &dataPages,
-                       const std::function<void(const RowView &)> &onRow)
+                       const std::function<void(const RowView &, RowLocator)> &onRow)
 {
     std::vector<unsigned char> pageBytes(format.pageSize);
     std::vector<unsigned char> targetBytes(format.pageSize);
@@ -206,7 +206,7 @@ std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t
                 continue;
             const RowView row = page.row(slot);
             if (flags != PointerFlag) {
-                onRow(row);
+                onRow(row, RowLocator{number, std::uint16_t(slot)});
                 ++rows;
                 continue;
             }
@@ -232,11 +232,36 @@ std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t
             if ((target.slotWord(targetSlot) & FlagsMask) != MovedHereFlag)
                 throw Damaged{where + " moved to row " + std::to_string(targetSlot) + " of " +
                               pageText(targetNumber) + ", which is not a moved row"};
-            onRow(target.row(targetSlot));
+            onRow(target.row(targetSlot), RowLocator{targetNumber, std::uint16_t(targetSlot)});
             ++rows;
         }
     }
     return rows;
+}
+
+RowFetcher::RowFetcher(const JetFormat &format, PageSource &pages, std::uint32_t tableDefinitionPage)
+    : m_format(format), m_pages(pages), m_tableDefinitionPage(tableDefinitionPage), m_page(format.pageSize)
+{
+}
+
+RowView RowFetcher::fetch(RowLocator at)
+{
+    if (at.page == 0)
+        throw Damaged{"a row was asked for on the file's header page"};
+    if (at.page != m_pageNumber) {
+        m_pageNumber = 0;
+        readPage(m_pages, at.page, m_page.data(), "a row's");
+        m_pageNumber = at.page;
+    }
+    if (m_page[0] != DataPageType)
+        throw Damaged{pageText(at.page) + " holds no rows any more"};
+    const DataPage page(m_format, m_page.data(), at.page);
+    if (!page.ownedBy(m_tableDefinitionPage) || at.slot >= page.slots())
+        throw Damaged{pageText(at.page) + " no longer holds row " + std::to_string(at.slot) + " of the table"};
+    const std::uint16_t flags = page.slotWord(at.slot) & FlagsMask;
+    if (flags != 0 && flags != MovedHereFlag)
+        throw Damaged{"row " + std::to_string(at.slot) + " of " + pageText(at.page) + " is no longer a row"};
+    return page.row(at.slot);
 }
 
 } // namespace reader

@@ -82,6 +82,13 @@ struct RowView
     std::size_t size;
 };
 
+// Where a row's data lies: for a moved row, the place its pointer leads to.
+struct RowLocator
+{
+    std::uint32_t page = 0;
+    std::uint16_t slot = 0;
+};
+
 // Walks the live rows of a table in the file's order: its data pages as the
 // usage map lists them, on each page slots 0, 1, 2, ...; deleted slots are
 // skipped; a moved row is read once through its pointer, at the pointer's
@@ -90,6 +97,22 @@ struct RowView
 // Returns how many rows it gave; Damaged on a malformed page or pointer.
 std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t tableDefinitionPage,
                        const std::vector<std::uint32_t> &dataPages,
-                       const std::function<void(const RowView &)> &onRow);
+                       const std::function<void(const RowView &, RowLocator)> &onRow);
+
+// Reads rows again where a walk found them, for the table whose definition
+// is on `tableDefinitionPage`; Damaged unless each is a live row's data.
+class RowFetcher
+{
+public:
+    RowFetcher(const JetFormat &format, PageSource &pages, std::uint32_t tableDefinitionPage);
+    RowView fetch(RowLocator at);
+
+private:
+    const JetFormat &m_format;
+    PageSource &m_pages;
+    std::uint32_t m_tableDefinitionPage;
+    std::vector<unsigned char> m_page;
+    std::uint32_t m_pageNumber = 0; // 0: none read yet
+};
 
 } // namespace reader

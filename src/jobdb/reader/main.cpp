@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
+#include <vector>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -97,6 +99,39 @@ bool parsePid(const char *value, pid_t &pid)
     return true;
 }
 
+std::vector<std::string> splitAtCommas(const char *text)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char *c = text;; ++c) {
+        if (*c == ',' || *c == '\0') {
+            parts.push_back(part);
+            part.clear();
+            if (*c == '\0')
+                return parts;
+        } else {
+            part += *c;
+        }
+    }
+}
+
+// "PAGE:SLOT,PAGE:SLOT,..."
+bool parseRows(const char *text, std::vector<reader::RowLocator> &rows)
+{
+    for (const std::string &part : splitAtCommas(text)) {
+        char *end = nullptr;
+        const unsigned long page = std::strtoul(part.c_str(), &end, 10);
+        if (end == part.c_str() || *end != ':' || page == 0 || page > 0xFFFFFF)
+            return false;
+        const char *slotText = end + 1;
+        const unsigned long slot = std::strtoul(slotText, &end, 10);
+        if (end == slotText || *end != '\0' || slot > 0xFFFF)
+            return false;
+        rows.push_back(reader::RowLocator{std::uint32_t(page), std::uint16_t(slot)});
+    }
+    return !rows.empty();
+}
+
 // For the benchmark: this process's own peak, which getrusage cannot give, as
 // Linux counts the spawning program's pages in a spawned child's maximum.
 void reportPeakMemory()
@@ -115,11 +150,12 @@ void reportPeakMemory()
 } // namespace
 
 // vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] [--parent=PID] [--peak-memory]
-//                   FILE TABLE
+//                   [--keys=COLUMN,... | --rows=PAGE:SLOT,...] FILE TABLE
 // Writes the table's rows to stdout as the stream of readerprotocol.h. FILE may
 // be /proc/self/fd/0, the file the program opened and checked. --parent names
 // the program that started the reader; the reader ends with it. --peak-memory
-// writes the reader's peak resident size to stderr at the end.
+// writes the reader's peak resident size to stderr at the end. --keys and --rows
+// ask for a keys scan or for some rows only (see ReadRequest).
 int main(int argc, char **argv)
 {
     // A crash on a damaged file must not leave a core file in the user's folder,
@@ -131,6 +167,7 @@ int main(int argc, char **argv)
     int next = 1;
     bool peakMemory = false;
     pid_t parent = 0;
+    reader::ReadRequest request;
     for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
         const char *option = argv[next];
         bool applied = false;
@@ -142,6 +179,10 @@ int main(int argc, char **argv)
             applied = applyLimit(RLIMIT_CPU, option + 13, 1);
         else if (std::strncmp(option, "--parent=", 9) == 0)
             applied = parsePid(option + 9, parent);
+        else if (std::strncmp(option, "--keys=", 7) == 0)
+            applied = !(request.keyColumns = splitAtCommas(option + 7)).empty() && !request.keyColumns[0].empty();
+        else if (std::strncmp(option, "--rows=", 7) == 0)
+            applied = parseRows(option + 7, request.rows);
         if (!applied) {
             std::fprintf(stderr, "vornel-mdb-reader: bad option %s\n", option);
             return 2;
@@ -149,7 +190,8 @@ int main(int argc, char **argv)
     }
     if (argc - next != 2) {
         std::fprintf(stderr, "usage: vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] "
-                             "[--parent=PID] [--peak-memory] FILE TABLE\n");
+                             "[--parent=PID] [--peak-memory] [--keys=COLUMN,... | --rows=PAGE:SLOT,...] "
+                             "FILE TABLE\n");
         return 64;
     }
     // A program that ended before the death signal was set up can no longer send it.
@@ -166,7 +208,7 @@ int main(int argc, char **argv)
 #ifdef VORNEL_READER_FAULTS
     actOnFault(out);
 #endif
-    reader::streamTable(argv[next], argv[next + 1], out);
+    reader::streamTable(argv[next], argv[next + 1], request, out);
     out.flush();
     if (peakMemory)
         reportPeakMemory();

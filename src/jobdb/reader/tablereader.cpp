@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <strings.h>
 
 namespace reader {
 
@@ -86,7 +87,7 @@ public:
     {
     }
 
-    void run()
+    void run(const ReadRequest &request)
     {
         for (const ColumnLayout &column : m_table.columns) {
             if (!isKnownType(column.type)) {
@@ -99,8 +100,13 @@ public:
         }
         writeHeader();
         try {
-            walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
-                     [this](const RowView &row) { writeRow(m_decoder.decode(row)); });
+            if (!request.rows.empty())
+                writeRows(request.rows);
+            else if (!request.keyColumns.empty())
+                writeKeys(request.keyColumns);
+            else
+                walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
+                         [this](const RowView &row, RowLocator) { writeRow(m_decoder.decode(row)); });
         } catch (const Damaged &damage) {
             if (m_rowsInFrame > 0)
                 m_out.discardFrame();
@@ -111,7 +117,7 @@ public:
             endRowsFrame();
         // Pages that went missing lose rows without a trace but the count;
         // more live rows than counted is a count that another program left behind.
-        if (m_rows < m_table.storedRows) {
+        if (request.rows.empty() && m_rows < m_table.storedRows) {
             writeFailure(m_out, FailureKind::Damaged, m_rows, m_table.storedRows, {});
             return;
         }
@@ -135,6 +141,68 @@ private:
         m_out.endFrame();
     }
 
+    void writeRows(const std::vector<RowLocator> &rows)
+    {
+        RowFetcher fetcher(m_file.format(), m_file.pages(), m_table.definitionPage);
+        for (const RowLocator at : rows)
+            writeRow(m_decoder.decode(fetcher.fetch(at)));
+    }
+
+    // Only the key columns are decoded: the list of invoices needs nothing else.
+    void writeKeys(const std::vector<std::string> &names)
+    {
+        std::vector<ColumnLayout> keys;
+        std::vector<int> keyIndex;
+        for (const std::string &name : names) {
+            keyIndex.push_back(-1);
+            for (const ColumnLayout &column : m_table.columns) {
+                if (strcasecmp(column.name.c_str(), name.c_str()) == 0) {
+                    keyIndex.back() = int(keys.size());
+                    keys.push_back(column);
+                    break;
+                }
+            }
+        }
+        RowDecoder decoder(m_file.format(), m_file.pages(), keys);
+        walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
+                 [&](const RowView &row, RowLocator at) {
+                     const std::vector<Value> &values = decoder.decode(row);
+                     startFrame(FrameType::Keys);
+                     m_out.putU32(at.page);
+                     m_out.putU16(at.slot);
+                     if (keyIndex[0] >= 0)
+                         writeValue(values[std::size_t(keyIndex[0])]);
+                     else
+                         putTag(ValueTag::Null);
+                     std::uint8_t present = 0;
+                     for (std::size_t i = 1; i < keyIndex.size() && i <= 8; ++i) {
+                         if (keyIndex[i] < 0)
+                             continue;
+                         const Value &value = values[std::size_t(keyIndex[i])];
+                         if (value.kind != Value::Kind::Null && !(value.kind == Value::Kind::Text && value.bytes.empty()))
+                             present |= std::uint8_t(1u << (i - 1));
+                     }
+                     m_out.putU8(present);
+                     rowDone();
+                 });
+    }
+
+    void startFrame(FrameType type)
+    {
+        if (m_rowsInFrame == 0) {
+            m_out.beginFrame(type);
+            m_out.putU32(0);
+        }
+    }
+
+    void rowDone()
+    {
+        ++m_rowsInFrame;
+        ++m_rows;
+        if (m_out.frameSize() >= jobdb::protocol::RowsFrameTargetBytes)
+            endRowsFrame();
+    }
+
     void endRowsFrame()
     {
         m_out.patchU32(jobdb::protocol::FrameHeaderSize, m_rowsInFrame);
@@ -144,16 +212,10 @@ private:
 
     void writeRow(const std::vector<Value> &values)
     {
-        if (m_rowsInFrame == 0) {
-            m_out.beginFrame(FrameType::Rows);
-            m_out.putU32(0);
-        }
+        startFrame(FrameType::Rows);
         for (const Value &value : values)
             writeValue(value);
-        ++m_rowsInFrame;
-        ++m_rows;
-        if (m_out.frameSize() >= jobdb::protocol::RowsFrameTargetBytes)
-            endRowsFrame();
+        rowDone();
     }
 
     void putTag(ValueTag tag) { m_out.putU8(static_cast<std::uint8_t>(tag)); }
@@ -239,13 +301,13 @@ private:
 
 } // namespace
 
-void streamTable(const char *path, const char *tableName, FrameWriter &out)
+void streamTable(const char *path, const char *tableName, const ReadRequest &request, FrameWriter &out)
 {
     out.writeMagic();
     try {
         JetFile file(path);
         const TableLayout table = file.table(tableName);
-        TableStreamer(file, table, out).run();
+        TableStreamer(file, table, out).run(request);
     } catch (const ReadFailure &failure) {
         writeFailure(out, failure.kind, 0, 0, failure.reason);
     }

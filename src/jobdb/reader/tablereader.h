@@ -1,11 +1,27 @@
 #pragma once
 
 #include "framewriter.h"
+#include "jetpages.h"
+
+#include <string>
+#include <vector>
 
 namespace reader {
 
-// Reads every live row of `tableName` from the Jet file at `path` and
-// writes the whole stream (header, rows, then End or Failure) to `out`.
-void streamTable(const char *path, const char *tableName, FrameWriter &out);
+// What the program asks of a table.
+struct ReadRequest
+{
+    // Not empty: a scan that sends per row where it lies, the value of the
+    // first of these columns and one bit per further column that holds a value
+    // (neither Null nor an empty text), in a Keys frame.
+    std::vector<std::string> keyColumns;
+    // Not empty: these rows whole, in this order, as a scan found them.
+    std::vector<RowLocator> rows;
+};
+
+// Reads `tableName` from the Jet file at `path` as `request` asks (with
+// neither keys nor rows, every live row whole) and writes the whole stream
+// (header, rows or keys, then End or Failure) to `out`.
+void streamTable(const char *path, const char *tableName, const ReadRequest &request, FrameWriter &out);
 
 } // namespace reader

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::iota(all.begin(), all.end(), 0u);
     reader::RowDecoder decoder(format, pages, jobColumns());
     try {
-        reader::walkRows(format, pages, owner, all, [&](const reader::RowView &row) { decoder.decode(row); });
+        reader::walkRows(format, pages, owner, all, [&](const reader::RowView &row, reader::RowLocator) { decoder.decode(row); });
     } catch (const reader::Damaged &) {
     }
     try {
