@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <sys/stat.h>
 
 namespace jobdb {
@@ -63,11 +64,11 @@ std::optional<std::optional<qint64>> invoiceKey(const QVariant &value)
     const QString &reason = failure.reason;
     switch (failure.kind) {
     case protocol::FailureKind::NotDatabase:
-        throw errors::unrecognizedDatabase(file.path(),
-                                           reason.isEmpty() ? QStringLiteral("its list of tables cannot be read") : reason);
+        throw errors::unrecognizedDatabase(
+            file.path(), reason.isEmpty() ? QStringLiteral("its list of tables cannot be read") : reason);
     case protocol::FailureKind::CatalogDamaged:
-        throw errors::damagedDatabase(file.path(),
-                                      reason.isEmpty() ? QStringLiteral("its list of tables is incomplete") : reason);
+        throw errors::damagedDatabase(
+            file.path(), reason.isEmpty() ? QStringLiteral("its list of tables is incomplete") : reason);
     case protocol::FailureKind::TableNotFound:
         throw errors::tableNotFound(table);
     case protocol::FailureKind::Damaged:
@@ -75,27 +76,28 @@ std::optional<std::optional<qint64>> invoiceKey(const QVariant &value)
     }
     if (!reason.isEmpty())
         throw errors::damagedDatabase(file.path(), QStringLiteral("table '%1': %2").arg(table, reason));
-    throw errors::damagedDatabase(file.path(), QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
-                                                   .arg(failure.rowsRead)
-                                                   .arg(table)
-                                                   .arg(failure.storedRows));
+    throw errors::damagedDatabase(file.path(),
+                                  QStringLiteral("%1 rows of table '%2' could be read, it holds %3")
+                                      .arg(failure.rowsRead)
+                                      .arg(table)
+                                      .arg(failure.storedRows));
 }
 
 // Rows read whole for a table whose columns are known already.
 class RowCollector : public StreamSink
 {
 public:
-    RowCollector(const std::vector<ColumnInfo> &expected, RowStore &store) : m_expected(expected), m_store(store)
+    RowCollector(const std::vector<ColumnInfo> &expected, RowStore &store)
+        : m_expected(expected), m_store(store)
     {
         m_store.setColumnCount(expected.size());
     }
 
-    void columns(std::vector<ColumnInfo> columns) override
+    void columns(std::vector<ColumnInfo> columns, std::uint32_t) override
     {
-        const bool same = std::equal(columns.begin(), columns.end(), m_expected.begin(), m_expected.end(),
-                                     [](const ColumnInfo &a, const ColumnInfo &b) {
-                                         return a.name == b.name && a.kind == b.kind;
-                                     });
+        const bool same = std::equal(
+            columns.begin(), columns.end(), m_expected.begin(), m_expected.end(),
+            [](const ColumnInfo &a, const ColumnInfo &b) { return a.name == b.name && a.kind == b.kind; });
         if (!same)
             throw StreamError{QStringLiteral("the table's columns changed while it was read")};
     }
@@ -119,10 +121,11 @@ LoadedTable::LoadedTable(std::shared_ptr<const DatabaseFile> file, QString table
 
 LoadedTable::~LoadedTable() = default;
 
-void LoadedTable::read(const QByteArray &request, StreamSink &sink, std::optional<std::uint32_t> exactRows)
+void LoadedTable::read(const QByteArray &request, StreamSink &sink, std::optional<std::uint32_t> exactRows,
+                       const QByteArray &input)
 {
     StreamLoader loader(sink, maxFrameBytes(std::uint64_t(m_file->identity().size)), exactRows);
-    runReader(*m_file, m_tableName, request, loader);
+    runReader(*m_file, m_tableName, request, loader, input);
     if (const auto &failure = loader.failure())
         throwReaderFailure(*m_file, m_tableName, *failure);
 }
@@ -130,16 +133,38 @@ void LoadedTable::read(const QByteArray &request, StreamSink &sink, std::optiona
 void LoadedTable::load()
 {
     read("--keys=" + KeyColumns, *this, std::nullopt);
+    // Counted while loading, filed now: one array, each invoice's rows together.
+    std::uint32_t next = 0;
+    for (auto &[number, invoice] : m_invoices) {
+        invoice.first = next;
+        next += invoice.count;
+        invoice.count = 0;
+        if (invoice.billable)
+            m_billableInvoices.push_back(number);
+    }
     std::sort(m_billableInvoices.begin(), m_billableInvoices.end());
-    m_billableInvoices.erase(std::unique(m_billableInvoices.begin(), m_billableInvoices.end()),
-                             m_billableInvoices.end());
-    m_billableInvoices.shrink_to_fit();
+    m_rowsByInvoice.resize(next);
+    if (m_byInvoice) {
+        Invoice *invoice = nullptr;
+        for (std::uint32_t row = 0; row < m_invoiceOfRow.size(); ++row) {
+            if (!m_rowHasInvoice[row])
+                continue;
+            if (!invoice || row == 0 || m_invoiceOfRow[row] != m_invoiceOfRow[row - 1])
+                invoice = &m_invoices.at(m_invoiceOfRow[row]);
+            m_rowsByInvoice[invoice->first + invoice->count++] = row;
+        }
+    }
     m_locators.shrink_to_fit();
     m_invoiceOfRow.shrink_to_fit();
 }
 
-void LoadedTable::columns(std::vector<ColumnInfo> columns)
+void LoadedTable::columns(std::vector<ColumnInfo> columns, std::uint32_t storedRows)
 {
+    // The stored count is a hint only: a damaged file may claim any number.
+    const std::size_t expected = std::min<std::size_t>(storedRows, std::size_t(m_file->identity().size) / 8);
+    m_locators.reserve(expected);
+    m_invoiceOfRow.reserve(expected);
+    m_rowHasInvoice.reserve(expected);
     m_columns = std::move(columns);
     m_invoiceColumn = columnNamed(m_columns, QLatin1String("InvoiceID"));
     m_byInvoice = m_invoiceColumn >= 0 &&
@@ -156,24 +181,23 @@ void LoadedTable::row(const char *, std::size_t)
 
 void LoadedTable::key(RowLocator at, const char *value, std::size_t length, std::uint8_t present)
 {
-    const auto index = std::uint32_t(m_locators.size());
     m_locators.push_back(at);
     std::optional<qint64> invoice;
-    RowStore::forEachValue(value, length, 1, [&](std::size_t, const StoredValue &stored) {
-        invoice = integerValue(stored);
-    });
-    m_invoiceOfRow.push_back(invoice);
+    RowStore::forEachValue(value, length, 1,
+                           [&](std::size_t, const StoredValue &stored) { invoice = integerValue(stored); });
+    m_invoiceOfRow.push_back(invoice.value_or(0));
+    m_rowHasInvoice.push_back(invoice.has_value());
     if (!m_byInvoice)
         return;
-    if (invoice)
-        m_rowsByInvoice[*invoice].push_back(index);
     // What "<> ''" lets through in all three: any value but Null and the empty text.
-    if ((present & AllBillable) != AllBillable)
+    const bool billable = (present & AllBillable) == AllBillable;
+    if (!invoice) {
+        m_billableNullInvoice = m_billableNullInvoice || billable;
         return;
-    if (invoice)
-        m_billableInvoices.push_back(*invoice);
-    else
-        m_billableNullInvoice = true;
+    }
+    Invoice &entry = m_invoices[*invoice];
+    ++entry.count;
+    entry.billable = entry.billable || billable;
 }
 
 // What the list query returns: its DISTINCT in ascending order, Null first.
@@ -198,8 +222,12 @@ void LoadedTable::checkInvoices(const RowStore &store, const std::vector<std::ui
             if (int(column) == m_invoiceColumn)
                 invoice = integerValue(value);
         });
-        if (m_invoiceColumn >= 0 && invoice != m_invoiceOfRow[rows.empty() ? i : rows[i]])
-            throw errors::damagedDatabase(m_file->path(), QStringLiteral("it changed while it was being read"));
+        const std::uint32_t row = rows.empty() ? std::uint32_t(i) : rows[i];
+        const bool same =
+            invoice.has_value() == m_rowHasInvoice[row] && (!invoice || *invoice == m_invoiceOfRow[row]);
+        if (m_invoiceColumn >= 0 && !same)
+            throw errors::damagedDatabase(m_file->path(),
+                                          QStringLiteral("it changed while it was being read"));
     }
 }
 
@@ -215,20 +243,43 @@ const RowStore &LoadedTable::wholeTable()
     return *m_wholeTable;
 }
 
-RowStore LoadedTable::invoiceRows(qint64, const std::vector<std::uint32_t> &rows)
+void LoadedTable::readInvoicesFrom(qint64 invoice)
 {
-    QByteArray request = QByteArrayLiteral("--rows=");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const RowLocator at = m_locators[rows[i]];
-        if (i > 0)
-            request += ',';
-        request += QByteArray::number(at.page) + ':' + QByteArray::number(at.slot);
+    std::vector<qint64> invoices{invoice};
+    std::size_t rowCount = m_invoices.at(invoice).count;
+    for (auto next = std::upper_bound(m_billableInvoices.begin(), m_billableInvoices.end(), invoice);
+         next != m_billableInvoices.end(); ++next) {
+        const std::size_t more = m_invoices.at(*next).count;
+        if (rowCount + more > m_rowsReadAhead)
+            break;
+        invoices.push_back(*next);
+        rowCount += more;
     }
-    RowStore store;
-    RowCollector collector(m_columns, store);
-    read(request, collector, std::uint32_t(rows.size()));
-    checkInvoices(store, rows);
-    return store;
+    // One report reads its own rows only; the more invoices follow, the
+    // further ahead the next read goes.
+    m_rowsReadAhead = std::clamp<std::size_t>(m_rowsReadAhead * 4, MinRowsReadAhead, MaxRowsReadAhead);
+    auto readAhead = std::make_unique<ReadAhead>();
+    std::vector<std::uint32_t> rows;
+    rows.reserve(rowCount);
+    QByteArray input;
+    input.reserve(qsizetype(rowCount * protocol::RowLocatorBytes));
+    for (const qint64 each : invoices) {
+        const std::span<const std::uint32_t> ofInvoice = rowsOf(m_invoices.at(each));
+        readAhead->ranges.emplace(
+            each, std::make_pair(std::uint32_t(rows.size()), std::uint32_t(ofInvoice.size())));
+        for (const std::uint32_t row : ofInvoice) {
+            rows.push_back(row);
+            const RowLocator at = m_locators[row];
+            const char bytes[protocol::RowLocatorBytes] = {char(at.page),       char(at.page >> 8),
+                                                           char(at.page >> 16), char(at.page >> 24),
+                                                           char(at.slot),       char(at.slot >> 8)};
+            input.append(bytes, sizeof bytes);
+        }
+    }
+    RowCollector collector(m_columns, readAhead->rows);
+    read(QByteArrayLiteral("--rows-from=3"), collector, std::uint32_t(rows.size()), input);
+    checkInvoices(readAhead->rows, rows);
+    m_readAhead = std::move(readAhead);
 }
 
 SqlTable &LoadedTable::rowsOfInvoice(const QVariant &invoice)
@@ -240,15 +291,20 @@ SqlTable &LoadedTable::rowsOfInvoice(const QVariant &invoice)
         m_invoiceTable = std::make_unique<SqlTable>(m_tableName, m_columns);
     if (m_invoiceInTable == *key)
         return *m_invoiceTable;
-    const auto rows = *key ? m_rowsByInvoice.find(**key) : m_rowsByInvoice.end();
-    if (rows == m_rowsByInvoice.end()) {
+    const auto rows = *key ? m_invoices.find(**key) : m_invoices.end();
+    if (rows == m_invoices.end()) {
         m_invoiceTable->replaceRows(RowStore(), {});
-    } else if (m_wholeTable || m_invoicesRead >= InvoicesReadAlone || rows->second.size() > MostRowsReadAlone) {
-        m_invoiceTable->replaceRows(wholeTable(), rows->second);
+    } else if (m_wholeTable) {
+        const std::span<const std::uint32_t> ofInvoice = rowsOf(rows->second);
+        m_invoiceTable->replaceRows(*m_wholeTable,
+                                    std::vector<std::uint32_t>(ofInvoice.begin(), ofInvoice.end()));
     } else {
-        const RowStore store = invoiceRows(rows->first, rows->second);
-        ++m_invoicesRead;
-        m_invoiceTable->replaceRows(store);
+        if (!m_readAhead || !m_readAhead->ranges.contains(rows->first))
+            readInvoicesFrom(rows->first);
+        const auto [first, count] = m_readAhead->ranges.at(rows->first);
+        std::vector<std::uint32_t> inStore(count);
+        std::iota(inStore.begin(), inStore.end(), first);
+        m_invoiceTable->replaceRows(m_readAhead->rows, inStore);
     }
     m_invoiceInTable = *key;
     return *m_invoiceTable;

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -19,8 +20,9 @@ class SqlTable;
 // The file's table `Vornel`, for as long as the file stays the same. Opening
 // reads only where each row lies, its invoice number and whether it is
 // billable: that answers the list of invoices by itself. A report's queries
-// run on the rows of its invoice alone, read when first asked for; once many
-// invoices were asked for, the whole table is read at once.
+// run on the rows of its invoice alone, read when first asked for together
+// with those of the invoices after it in the list, the next ones a report is
+// likely to want; other queries have the whole table read.
 class LoadedTable : private StreamSink
 {
 public:
@@ -38,40 +40,59 @@ public:
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
 
 private:
-    // Invoices asked for one by one before the whole table is read.
-    static constexpr int InvoicesReadAlone = 8;
-    // An invoice with more rows than this is read with the whole table.
-    static constexpr std::size_t MostRowsReadAlone = 2000;
+    // How many rows are read ahead with an invoice's own, after the first.
+    static constexpr std::size_t MinRowsReadAhead = 256;
+    static constexpr std::size_t MaxRowsReadAhead = 16384;
 
-    void columns(std::vector<ColumnInfo> columns) override;
+    void columns(std::vector<ColumnInfo> columns, std::uint32_t storedRows) override;
     void row(const char *data, std::size_t length) override;
     void key(RowLocator at, const char *value, std::size_t length, std::uint8_t present) override;
 
-    void read(const QByteArray &request, StreamSink &sink, std::optional<std::uint32_t> exactRows);
+    void read(const QByteArray &request, StreamSink &sink, std::optional<std::uint32_t> exactRows,
+              const QByteArray &input = {});
     std::shared_ptr<Recordset> invoiceList() const;
     SqlTable &rowsOfInvoice(const QVariant &invoice);
     SqlTable &allRows();
     const RowStore &wholeTable();
-    RowStore invoiceRows(qint64 invoice, const std::vector<std::uint32_t> &rows);
+    void readInvoicesFrom(qint64 invoice);
     void checkInvoices(const RowStore &store, const std::vector<std::uint32_t> &rows) const;
 
     std::shared_ptr<const DatabaseFile> m_file;
     QString m_tableName;
     std::vector<ColumnInfo> m_columns;
     std::vector<RowLocator> m_locators;
-    std::vector<std::optional<qint64>> m_invoiceOfRow;
+    std::vector<qint64> m_invoiceOfRow;
+    std::vector<bool> m_rowHasInvoice;
 
     // Filed by invoice only when InvoiceID is a column of whole numbers and the
     // columns that make a row billable exist.
     bool m_byInvoice = false;
     int m_invoiceColumn = -1;
-    std::unordered_map<qint64, std::vector<std::uint32_t>> m_rowsByInvoice;
-    std::vector<qint64> m_billableInvoices; // sorted once loading ends
+    struct Invoice
+    {
+        std::uint32_t first = 0; // in m_rowsByInvoice
+        std::uint32_t count = 0;
+        bool billable = false;
+    };
+    std::unordered_map<qint64, Invoice> m_invoices;
+    std::vector<std::uint32_t> m_rowsByInvoice; // each invoice's rows together, in file order
+    std::span<const std::uint32_t> rowsOf(const Invoice &invoice) const
+    {
+        return std::span<const std::uint32_t>(m_rowsByInvoice).subspan(invoice.first, invoice.count);
+    }
+    std::vector<qint64> m_billableInvoices; // ascending
     bool m_billableNullInvoice = false;
 
     std::unique_ptr<RowStore> m_wholeTable;
-    int m_invoicesRead = 0;
-    std::unique_ptr<SqlTable> m_invoiceTable; // the rows of m_invoiceInTable
+    // The rows read last, invoice by invoice: where each invoice's lie in `rows`.
+    struct ReadAhead
+    {
+        RowStore rows;
+        std::unordered_map<qint64, std::pair<std::uint32_t, std::uint32_t>> ranges;
+    };
+    std::unique_ptr<ReadAhead> m_readAhead;
+    std::size_t m_rowsReadAhead = 0;
+    std::unique_ptr<SqlTable> m_invoiceTable;              // the rows of m_invoiceInTable
     std::optional<std::optional<qint64>> m_invoiceInTable; // an empty inner one: no rows
     std::unique_ptr<SqlTable> m_allTable;
 };

@@ -16,6 +16,7 @@
 #include <limits>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -138,26 +139,28 @@ struct Pipe
 
 // posix_spawn rather than fork: nothing of this process's memory is copied,
 // so starting the helper costs the same beside a large table.
-pid_t startReader(const QByteArray &program, const QByteArray &table, const QByteArray &request, int fileDescriptor,
-                  int streamWrite, std::uint64_t memoryBytes, int seconds)
+pid_t startReader(const QByteArray &program, const QByteArray &table, const QByteArray &request,
+                  int fileDescriptor, int streamWrite, int inputDescriptor, std::uint64_t memoryBytes,
+                  int seconds)
 {
     const QByteArray memoryArgument = "--memory-limit=" + QByteArray::number(qulonglong(memoryBytes));
     const QByteArray timeArgument = "--time-limit=" + QByteArray::number(seconds);
     const QByteArray parentArgument = "--parent=" + QByteArray::number(qlonglong(::getpid()));
     const QByteArray fileArgument = QByteArrayLiteral("/proc/self/fd/0");
-    std::vector<char *> argv = {const_cast<char *>(program.constData()),
-                                const_cast<char *>(memoryArgument.constData()),
-                                const_cast<char *>(timeArgument.constData()),
-                                const_cast<char *>(parentArgument.constData())};
+    std::vector<char *> argv = {
+        const_cast<char *>(program.constData()), const_cast<char *>(memoryArgument.constData()),
+        const_cast<char *>(timeArgument.constData()), const_cast<char *>(parentArgument.constData())};
     if (!request.isEmpty())
         argv.push_back(const_cast<char *>(request.constData()));
-    argv.insert(argv.end(), {const_cast<char *>(fileArgument.constData()), const_cast<char *>(table.constData()),
-                             nullptr});
+    argv.insert(argv.end(), {const_cast<char *>(fileArgument.constData()),
+                             const_cast<char *>(table.constData()), nullptr});
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fileDescriptor, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, streamWrite, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (inputDescriptor >= 0)
+        posix_spawn_file_actions_adddup2(&actions, inputDescriptor, protocol::InputDescriptor);
     pid_t pid = -1;
     const int result = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -194,7 +197,29 @@ std::uint64_t maxFrameBytes(std::uint64_t fileSize)
     return growingLimit(MiB, 4, fileSize);
 }
 
-void runReader(const DatabaseFile &file, const QString &tableName, const QByteArray &request, StreamLoader &loader)
+// What the reader is to read, in a memory file it finds as its descriptor 3.
+int inputFile(const QByteArray &input)
+{
+    const int fd = ::memfd_create("vornel-reader-input", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qsizetype done = 0;
+    while (done < input.size()) {
+        const ssize_t written = ::write(fd, input.constData() + done, std::size_t(input.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            ::close(fd);
+            return -1;
+        }
+        done += written;
+    }
+    ::lseek(fd, 0, SEEK_SET);
+    return fd;
+}
+
+void runReader(const DatabaseFile &file, const QString &tableName, const QByteArray &request,
+               StreamLoader &loader, const QByteArray &input)
 {
     const ReaderSettings &settings = readerSettings();
     const QString program = settings.program.isEmpty() ? defaultProgram() : settings.program;
@@ -211,8 +236,12 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
     // A larger pipe lets the reader run ahead while rows are loaded here.
     ::fcntl(stream.read, F_SETPIPE_SZ, int(MiB));
 
+    Pipe inputHolder; // closes the memory file once the reader has its copy
+    if (!input.isEmpty() && (inputHolder.read = inputFile(input)) < 0)
+        throw ReaderNotStarted(
+            errors::unrecognizedDatabase(file.path(), QStringLiteral("no memory for the reader's input")));
     const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), request, file.descriptor(),
-                                  stream.write, memoryLimit(fileSize), seconds);
+                                  stream.write, inputHolder.read, memoryLimit(fileSize), seconds);
     if (pid < 0)
         throw ReaderNotStarted(errors::unrecognizedDatabase(
             file.path(), QStringLiteral("the reader program could not be started")));

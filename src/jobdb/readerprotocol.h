@@ -54,4 +54,9 @@ inline constexpr std::uint32_t RowsFrameTargetBytes = 64 * 1024;
 
 inline constexpr std::size_t MaxReasonBytes = 512;
 
+// The descriptor on which the reader finds its input (the rows asked for with
+// --rows-from): per row u32 page and u16 slot, little-endian.
+inline constexpr int InputDescriptor = 3;
+inline constexpr std::size_t RowLocatorBytes = 6;
+
 } // namespace jobdb::protocol

@@ -51,7 +51,8 @@ private:
 
 } // namespace
 
-StreamLoader::StreamLoader(StreamSink &sink, std::uint64_t maxFrameBytes, std::optional<std::uint32_t> exactRows)
+StreamLoader::StreamLoader(StreamSink &sink, std::uint64_t maxFrameBytes,
+                           std::optional<std::uint32_t> exactRows)
     : m_sink(sink), m_maxFrameBytes(maxFrameBytes), m_exactRows(exactRows)
 {
 }
@@ -193,7 +194,7 @@ void StreamLoader::handleHeader(const char *payload, std::uint32_t size)
     }
     if (!cursor.atEnd())
         throw StreamError{QStringLiteral("the reader's table description is too long")};
-    m_sink.columns(std::move(columns));
+    m_sink.columns(std::move(columns), m_storedRows);
     m_headerSeen = true;
 }
 

@@ -29,7 +29,8 @@ class StreamSink
 {
 public:
     virtual ~StreamSink() = default;
-    virtual void columns(std::vector<ColumnInfo> columns) = 0;
+    // The table's columns, and how many rows it says it holds.
+    virtual void columns(std::vector<ColumnInfo> columns, std::uint32_t storedRows) = 0;
     // One row in the reader's encoding, whose length RowStore::rowLength gave.
     virtual void row(const char *data, std::size_t length) = 0;
     // One row of a keys scan: the first key column's value (its encoded bytes)

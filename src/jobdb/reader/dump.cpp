@@ -247,17 +247,17 @@ int main(int argc, char **argv)
         }
         out += '\n';
         reader::RowDecoder decoder(file.format(), file.pages(), table.columns);
-        const std::uint64_t rows = reader::walkRows(file.format(), file.pages(), table.definitionPage,
-                                                    table.dataPages, [&](const reader::RowView &row, reader::RowLocator) {
-                                                        const std::vector<Value> &values =
-                                                            decoder.decode(row);
-                                                        for (std::size_t i = 0; i < values.size(); ++i) {
-                                                            if (i > 0)
-                                                                out += '\t';
-                                                            cell(out, table.columns[i], values[i]);
-                                                        }
-                                                        out += '\n';
-                                                    });
+        const std::uint64_t rows =
+            reader::walkRows(file.format(), file.pages(), table.definitionPage, table.dataPages,
+                             [&](const reader::RowView &row, reader::RowLocator) {
+                                 const std::vector<Value> &values = decoder.decode(row);
+                                 for (std::size_t i = 0; i < values.size(); ++i) {
+                                     if (i > 0)
+                                         out += '\t';
+                                     cell(out, table.columns[i], values[i]);
+                                 }
+                                 out += '\n';
+                             });
         if (rows < table.storedRows) {
             std::fprintf(stderr, "vornel-mdb-dump: %llu rows read, the table holds %u\n",
                          static_cast<unsigned long long>(rows), table.storedRows);

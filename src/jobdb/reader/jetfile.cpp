@@ -126,8 +126,9 @@ TableLayout JetFile::table(const char *name)
     std::uint32_t found = 0;
     std::uint64_t rows = 0;
     try {
-        rows =
-            walkRows(m_format, *m_pages, CatalogDefinitionPage, catalog.dataPages, [&](const RowView &row, RowLocator) {
+        rows = walkRows(
+            m_format, *m_pages, CatalogDefinitionPage, catalog.dataPages,
+            [&](const RowView &row, RowLocator) {
                 const std::vector<Value> &values = decoder.decode(row);
                 if (values[0].kind != Value::Kind::Integer || values[1].kind != Value::Kind::Text ||
                     values[2].kind != Value::Kind::Integer || (values[2].integer & 0x7F) != LocalTableType)

@@ -257,7 +257,8 @@ RowView RowFetcher::fetch(RowLocator at)
         throw Damaged{pageText(at.page) + " holds no rows any more"};
     const DataPage page(m_format, m_page.data(), at.page);
     if (!page.ownedBy(m_tableDefinitionPage) || at.slot >= page.slots())
-        throw Damaged{pageText(at.page) + " no longer holds row " + std::to_string(at.slot) + " of the table"};
+        throw Damaged{pageText(at.page) + " no longer holds row " + std::to_string(at.slot) +
+                      " of the table"};
     const std::uint16_t flags = page.slotWord(at.slot) & FlagsMask;
     if (flags != 0 && flags != MovedHereFlag)
         throw Damaged{"row " + std::to_string(at.slot) + " of " + pageText(at.page) + " is no longer a row"};

@@ -1,16 +1,17 @@
 #include "framewriter.h"
 #include "tablereader.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
-#include <vector>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 #ifdef VORNEL_READER_FAULTS
 #include <new>
@@ -115,21 +116,37 @@ std::vector<std::string> splitAtCommas(const char *text)
     }
 }
 
-// "PAGE:SLOT,PAGE:SLOT,..."
-bool parseRows(const char *text, std::vector<reader::RowLocator> &rows)
+// The rows asked for, from the descriptor the program named: per row u32
+// page and u16 slot.
+bool readRows(const char *text, std::vector<reader::RowLocator> &rows)
 {
-    for (const std::string &part : splitAtCommas(text)) {
-        char *end = nullptr;
-        const unsigned long page = std::strtoul(part.c_str(), &end, 10);
-        if (end == part.c_str() || *end != ':' || page == 0 || page > 0xFFFFFF)
+    char *end = nullptr;
+    const long fd = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || fd != jobdb::protocol::InputDescriptor)
+        return false;
+    std::string input;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(int(fd), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
             return false;
-        const char *slotText = end + 1;
-        const unsigned long slot = std::strtoul(slotText, &end, 10);
-        if (end == slotText || *end != '\0' || slot > 0xFFFF)
-            return false;
-        rows.push_back(reader::RowLocator{std::uint32_t(page), std::uint16_t(slot)});
+        if (got == 0)
+            break;
+        input.append(buffer, std::size_t(got));
     }
-    return !rows.empty();
+    ::close(int(fd));
+    constexpr std::size_t Size = jobdb::protocol::RowLocatorBytes;
+    if (input.empty() || input.size() % Size != 0)
+        return false;
+    for (std::size_t at = 0; at < input.size(); at += Size) {
+        const auto *p = reinterpret_cast<const unsigned char *>(input.data() + at);
+        rows.push_back(
+            reader::RowLocator{std::uint32_t(p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24),
+                               std::uint16_t(p[4] | p[5] << 8)});
+    }
+    return true;
 }
 
 // For the benchmark: this process's own peak, which getrusage cannot give, as
@@ -150,7 +167,7 @@ void reportPeakMemory()
 } // namespace
 
 // vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] [--parent=PID] [--peak-memory]
-//                   [--keys=COLUMN,... | --rows=PAGE:SLOT,...] FILE TABLE
+//                   [--keys=COLUMN,... | --rows-from=3] FILE TABLE
 // Writes the table's rows to stdout as the stream of readerprotocol.h. FILE may
 // be /proc/self/fd/0, the file the program opened and checked. --parent names
 // the program that started the reader; the reader ends with it. --peak-memory
@@ -180,9 +197,10 @@ int main(int argc, char **argv)
         else if (std::strncmp(option, "--parent=", 9) == 0)
             applied = parsePid(option + 9, parent);
         else if (std::strncmp(option, "--keys=", 7) == 0)
-            applied = !(request.keyColumns = splitAtCommas(option + 7)).empty() && !request.keyColumns[0].empty();
-        else if (std::strncmp(option, "--rows=", 7) == 0)
-            applied = parseRows(option + 7, request.rows);
+            applied =
+                !(request.keyColumns = splitAtCommas(option + 7)).empty() && !request.keyColumns[0].empty();
+        else if (std::strncmp(option, "--rows-from=", 12) == 0)
+            applied = readRows(option + 12, request.rows);
         if (!applied) {
             std::fprintf(stderr, "vornel-mdb-reader: bad option %s\n", option);
             return 2;
@@ -190,7 +208,7 @@ int main(int argc, char **argv)
     }
     if (argc - next != 2) {
         std::fprintf(stderr, "usage: vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] "
-                             "[--parent=PID] [--peak-memory] [--keys=COLUMN,... | --rows=PAGE:SLOT,...] "
+                             "[--parent=PID] [--peak-memory] [--keys=COLUMN,... | --rows-from=3] "
                              "FILE TABLE\n");
         return 64;
     }

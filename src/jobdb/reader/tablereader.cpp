@@ -179,7 +179,8 @@ private:
                          if (keyIndex[i] < 0)
                              continue;
                          const Value &value = values[std::size_t(keyIndex[i])];
-                         if (value.kind != Value::Kind::Null && !(value.kind == Value::Kind::Text && value.bytes.empty()))
+                         if (value.kind != Value::Kind::Null &&
+                             !(value.kind == Value::Kind::Text && value.bytes.empty()))
                              present |= std::uint8_t(1u << (i - 1));
                      }
                      m_out.putU8(present);

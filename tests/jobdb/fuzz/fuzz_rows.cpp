@@ -13,7 +13,8 @@ namespace {
 
 std::uint32_t le32(const unsigned char *p)
 {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
 std::vector<reader::ColumnLayout> jobColumns()
@@ -37,14 +38,10 @@ std::vector<reader::ColumnLayout> jobColumns()
         column.varIndex = index;
         return column;
     };
-    return {fixed("ID", JetType::Long, 0, 0, 4),
-            fixed("InvoiceID", JetType::Long, 1, 4, 4),
-            variable("Service1", JetType::Text, 2, 0),
-            variable("TimeSpent", JetType::Text, 3, 1),
-            variable("Price", JetType::Text, 4, 2),
-            variable("Path", JetType::Text, 5, 3),
-            variable("Notes", JetType::Memo, 6, 4),
-            fixed("Amount", JetType::Numeric, 7, 8, 17),
+    return {fixed("ID", JetType::Long, 0, 0, 4),       fixed("InvoiceID", JetType::Long, 1, 4, 4),
+            variable("Service1", JetType::Text, 2, 0), variable("TimeSpent", JetType::Text, 3, 1),
+            variable("Price", JetType::Text, 4, 2),    variable("Path", JetType::Text, 5, 3),
+            variable("Notes", JetType::Memo, 6, 4),    fixed("Amount", JetType::Numeric, 7, 8, 17),
             fixed("Billed", JetType::Boolean, 8, 0, 0)};
 }
 
@@ -67,13 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::iota(all.begin(), all.end(), 0u);
     reader::RowDecoder decoder(format, pages, jobColumns());
     try {
-        reader::walkRows(format, pages, owner, all, [&](const reader::RowView &row, reader::RowLocator) { decoder.decode(row); });
+        reader::walkRows(format, pages, owner, all,
+                         [&](const reader::RowView &row, reader::RowLocator) { decoder.decode(row); });
     } catch (const reader::Damaged &) {
     }
     try {
         const std::size_t mapAt = 0x40;
         if (size > mapAt + 64)
-            reader::usageMapPages(std::string(reinterpret_cast<const char *>(data + mapAt), 64), format, pages);
+            reader::usageMapPages(std::string(reinterpret_cast<const char *>(data + mapAt), 64), format,
+                                  pages);
     } catch (const reader::Damaged &) {
     }
     return 0;
