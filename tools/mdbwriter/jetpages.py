@@ -353,9 +353,9 @@ def show_table(jet, name, tdef_page):
             kind = flag_name(word)
             counts[kind] += 1
             note = ""
-            if kind in ("pointer", "deleted") and end - start == 4:
-                row, target = page[start], u32(page[start:end] + b"", 0) >> 8
-                note = " (4 bytes: row %d page %d)" % (row, target)
+            if kind in ("pointer", "deleted") and end - start >= 4:
+                row, target = page[start], u32(page, start) >> 8
+                note = " (first 4 bytes as a pointer: row %d page %d)" % (row, target)
             print("    slot %3d word 0x%04x %-10s bytes %4d..%4d%s" % (slot, word, kind, start, end, note))
             if kind == "plain":
                 live.append(((number, slot), page[start:end]))
@@ -377,7 +377,10 @@ def show_table(jet, name, tdef_page):
         page = jet.page(number)
         for slot, (word, start, end) in enumerate(jet.slots(page)):
             if word & 0xC000 == 0x8000 and (number, slot) not in targets:
-                print("  orphan moved-data slot: page %d slot %d (not a row of the table)" % (number, slot))
+                _, _, cells = jet.crack(table, page[start:end])
+                values = [jet.value(col, cells[col.num][1], cells[col.num][0]) for col in table.columns]
+                print("  orphan moved-data slot: page %d slot %d (not a row of the table): %s"
+                      % (number, slot, "\t".join(values)))
     print("  slots: %d plain / %d pointer / %d moved-data / %d deleted"
           % (counts["plain"], counts["pointer"], counts["moved-data"], counts["deleted"]))
     if table.stored_rows != len(live):
