@@ -332,7 +332,7 @@ def catalog_tables(jet):
 
 def show_table(jet, name, tdef_page):
     table = jet.read_table(tdef_page, name)
-    print("table %s: definition page %d, %d columns (max %d, %d variable), stored rows %d, next autonumber %d"
+    print("table %s: definition page %d, %d columns (max %d, %d variable), stored rows %d, last autonumber %d"
           % (name, tdef_page, table.num_cols, table.max_cols, table.var_cols, table.stored_rows, table.next_auto))
     for col in table.columns:
         print("  column %-12s type 0x%02x num %d var %d fixed %-5s offset %d length %d flags 0x%02x prec %d scale %d"

@@ -27,8 +27,8 @@
 //   than 256 bytes carries a jump table that says where each 256-byte step
 //   begins, as Access 97 writes it.
 // - An empty or Null AUTONUMBER cell takes the next number (one above the
-//   highest so far, deleted rows included); the definition keeps the next
-//   number after the last row.
+//   highest so far, deleted rows included); the definition keeps the highest
+//   number given out, as Access does (0 before the first row).
 // - Row history: moved rows, and the copies left behind, go to data pages of
 //   their own after the table's other pages; a slot that points elsewhere keeps
 //   the length of the row it replaced, the pointer in its first 4 bytes, as
@@ -968,7 +968,7 @@ std::vector<std::uint8_t> tableDefinition(const Layout &layout, const Shape &sha
         def[3] = 'C';
         put32(def.data() + 12, rowCount);
         if (shape.hasAutoNumber)
-            put32(def.data() + 16, static_cast<std::uint32_t>(nextAutoNumber));
+            put32(def.data() + 16, static_cast<std::uint32_t>(nextAutoNumber - 1));
         def[20] = tableType;
         put16(def.data() + 21, maxColumns);
         put16(def.data() + 23, varColumns);
@@ -979,7 +979,7 @@ std::vector<std::uint8_t> tableDefinition(const Layout &layout, const Shape &sha
         put32(def.data() + 12, TableMagic);
         put32(def.data() + 16, rowCount);
         if (shape.hasAutoNumber) {
-            put32(def.data() + 20, static_cast<std::uint32_t>(nextAutoNumber));
+            put32(def.data() + 20, static_cast<std::uint32_t>(nextAutoNumber - 1));
             def[24] = 0x01;
         }
         def[40] = tableType;
