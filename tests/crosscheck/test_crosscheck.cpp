@@ -530,12 +530,12 @@ QString jet3JumpTableDescription()
 QString droppedColumnsDescription(const QString &format)
 {
     return QStringLiteral("@format %1\n@table T\n").arg(format) +
-           row({"id:LONG", "gone:LONG", "id2:LONG", "data:TEXT(50)", "oldtext:TEXT(50)", "data2:TEXT(50)",
+           row({"id:LONG", "gone:LONG", "id2:LONG", "data:TEXT(50)", "old text:TEXT(50)", "data2:TEXT(50)",
                 "flag:BOOLEAN"}) +
            row({"0", "1", "2", "foo", "old1", "foo2", "1"}) +
            row({"3", "4", "5", "bar", "old2", "bar2", "0"}) +
            row({"6", "\\N", "7", "\\N", "\\N", "baz2", "1"}) +
-           QStringLiteral("@dropped-column gone\n@dropped-column OLDTEXT\n");
+           QStringLiteral("@dropped-column gone\n@dropped-column OLD TEXT\n");
 }
 
 // Every kind of row history on a few small pages; the memo of the moved rows

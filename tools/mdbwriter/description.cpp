@@ -251,8 +251,9 @@ class TableParser
 public:
     explicit TableParser(Table &table) : table(table) {}
 
+    // rest: the line after the keyword, for a column name that holds blanks.
     void directive(std::string_view keyword, const std::vector<std::string_view> &arguments,
-                   std::size_t lineNumber)
+                   std::string_view rest, std::size_t lineNumber)
     {
         auto expect = [&](std::size_t count, const char *usage) {
             if (arguments.size() != count)
@@ -271,8 +272,13 @@ public:
             return;
         }
         if (keyword == "@dropped-column") {
-            expect(1, "@dropped-column NAME");
-            drops.push_back({lineNumber, std::string(arguments[0])});
+            while (!rest.empty() && rest.front() == ' ')
+                rest.remove_prefix(1);
+            while (!rest.empty() && rest.back() == ' ')
+                rest.remove_suffix(1);
+            if (rest.empty())
+                throw std::runtime_error("write @dropped-column NAME");
+            drops.push_back({lineNumber, std::string(rest)});
             return;
         }
         for (const auto &[name, kind] : ChangeDirectives) {
@@ -421,7 +427,8 @@ Description parseDescription(const std::string &text)
                 if (!current)
                     throw std::runtime_error("\"" + std::string(line) + "\" before any @table");
                 current->directive(words.front(),
-                                   std::vector<std::string_view>(words.begin() + 1, words.end()), lineNumber);
+                                   std::vector<std::string_view>(words.begin() + 1, words.end()),
+                                   line.substr(words.front().size()), lineNumber);
             } else if (description.tables.empty()) {
                 throw std::runtime_error("a row or column list before any @table");
             } else if (expectHeader) {
