@@ -31,29 +31,34 @@
 // decimal point; BOOLEAN is 1 or 0 and cannot be Null. In V1997 every text
 // must be written in Windows-1252.
 //
-// Directives that give a table a history, anywhere after its @table line;
-// N is a row's 1-based position in the table's row list:
-//   @rows-per-page N     at most N rows (slots) on each data page of the table
+// Directives that give a table a history, anywhere after its @table line
+// (one a line, words separated by blanks); N is a row's 1-based position in
+// the table's row list:
+//   @rows-per-page N     at most N (1-255) row slots on each data page of the
+//                        table, the pages with moved copies included
 //   @delete N            row N is deleted: its slot is flagged 0xC000, the data stays
 //   @move N              row N was moved once: its data lies on a data page after
-//                        the table's others (slot flag 0x8000), its own slot holds a
-//                        4-byte pointer (row number, then 3-byte page number) flagged
-//                        0x4000
+//                        the table's others (slot flag 0x8000); its own slot, flagged
+//                        0x4000, starts with a 4-byte pointer (row number, then the
+//                        page number in 3 bytes, little-endian)
 //   @move-twice N        as @move; besides, an older copy (the row with its last TEXT
-//                        or MEMO column set to "stale copy") stays on another page
-//                        with 0x8000 and nothing points to it
+//                        or MEMO column set to "stale copy") stays, flagged 0x8000
+//                        and pointed to by nothing, on yet another page
 //   @move-delete N       moved, then deleted: the slot keeps the pointer bytes but is
 //                        flagged 0xC000; the moved copy stays with 0x8000, unreferenced
-//   @pointer N PAGE ROW  damage: row N's slot is a 0x4000 pointer to page PAGE, row
-//                        ROW, whatever lies there
+//   @pointer N PAGE ROW  damage: row N's slot is a 0x4000 pointer to page PAGE
+//                        (0-16777215), row ROW (0-255), whatever lies there
 //   @stored-rows K       the table definition claims K rows
-//   @dropped-column NAME the rows hold column NAME, the definition no longer lists it
-//                        (the other columns keep their numbers and offsets)
+//   @dropped-column NAME the rows hold column NAME (the rest of the line), the
+//                        definition no longer lists it: its column count is one
+//                        lower, the other columns keep their numbers, fixed
+//                        offsets and variable-column indexes
 // A row takes at most one of @delete, @move, @move-twice, @move-delete and
-// @pointer. Rows that do not move keep the description's order on the pages;
-// a correct reader returns the rows in the description's order without the
-// deleted ones. By default the definition's row count is the number of rows
-// not deleted (rows with @pointer count as rows).
+// @pointer. Rows keep the description's order on the pages (a moved row's
+// pointer slot stands in its place), so a correct reader returns the rows in
+// the description's order without the deleted ones. By default the
+// definition's row count is the number of rows not deleted (rows with
+// @pointer count as rows).
 namespace jetwriter {
 
 enum class Format { V1997, V2000, V2007, V2010 };
