@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -74,23 +75,55 @@ QString typeName(jetwriter::ColumnType type)
         return QStringLiteral("currency");
     case jetwriter::ColumnType::DateTime:
         return QStringLiteral("datetime");
+    case jetwriter::ColumnType::Decimal:
+        return QStringLiteral("numeric");
+    case jetwriter::ColumnType::Byte:
+        return QStringLiteral("byte");
+    case jetwriter::ColumnType::Integer:
+        return QStringLiteral("integer");
+    case jetwriter::ColumnType::Single:
+        return QStringLiteral("float");
+    case jetwriter::ColumnType::Boolean:
+        return QStringLiteral("boolean");
     }
     return {};
 }
 
-int columnSize(const jetwriter::Column &column)
+// The size both readers report: bytes in the row; text in Jet 3 takes one byte a character.
+int columnSize(const jetwriter::Column &column, jetwriter::Format format)
 {
     switch (column.type) {
     case jetwriter::ColumnType::Long:
     case jetwriter::ColumnType::AutoNumber:
+    case jetwriter::ColumnType::Single:
         return 4;
     case jetwriter::ColumnType::Text:
-        return column.size * 2;
+        return format == jetwriter::Format::V1997 ? column.size : column.size * 2;
     case jetwriter::ColumnType::Memo:
+    case jetwriter::ColumnType::Boolean:
         return 0;
+    case jetwriter::ColumnType::Byte:
+        return 1;
+    case jetwriter::ColumnType::Integer:
+        return 2;
+    case jetwriter::ColumnType::Decimal:
+        return 17;
     default:
         return 8;
     }
+}
+
+// The columns a table's definition lists, in order: all but the dropped ones.
+std::vector<std::size_t> listedColumns(const jetwriter::Table &table)
+{
+    std::vector<std::size_t> listed;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        const auto &name = table.columns[c].name;
+        if (std::find(table.droppedColumns.begin(), table.droppedColumns.end(), name) ==
+            table.droppedColumns.end())
+            listed.push_back(c);
+    }
+    return listed;
 }
 
 // Both readers give currency with four decimals and no leading zeros.
@@ -109,6 +142,22 @@ QString currencyText(const QString &described)
     fraction = fraction.leftJustified(4, u'0');
     const bool zero = whole == u"0" && fraction == u"0000";
     return (negative && !zero ? QStringLiteral("-") : QString()) + whole + u'.' + fraction;
+}
+
+// Both readers give a decimal with all the column's decimals.
+QString decimalText(const QString &described, int scale)
+{
+    QString text = described;
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    QString whole = text.section(u'.', 0, 0);
+    const QString fraction = text.section(u'.', 1).leftJustified(scale, u'0');
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    const bool zero = whole == u"0" && fraction.count(u'0') == fraction.size();
+    return (negative && !zero ? QStringLiteral("-") : QString()) + whole +
+           (scale > 0 ? u'.' + fraction : QString());
 }
 
 QString dateText(const QString &described)
@@ -141,7 +190,17 @@ std::optional<QString> expectedValue(const jetwriter::Column &column, const jetw
     case jetwriter::ColumnType::DateTime:
         return dateText(text);
     case jetwriter::ColumnType::Long:
+    case jetwriter::ColumnType::Byte:
+    case jetwriter::ColumnType::Integer:
         return QString::number(text.toLongLong());
+    case jetwriter::ColumnType::Single:
+        // libmdb prints 8 significant digits; the JSON number is the float's exact value.
+        return reader == Reader::Libmdb ? QString::asprintf("%.8g", double(text.toFloat()))
+                                        : QString::asprintf("%.9g", double(text.toFloat()));
+    case jetwriter::ColumnType::Decimal:
+        return decimalText(text, column.scale);
+    case jetwriter::ColumnType::Boolean:
+        return text;
     default:
         break;
     }
@@ -173,6 +232,12 @@ std::optional<QString> mdbReaderValue(const QString &type, const QJsonValue &val
         return QString::number(value.toInteger());
     if (type == u"double")
         return QString::asprintf("%.17g", value.toDouble());
+    if (type == u"byte" || type == u"integer")
+        return QString::number(value.toInteger());
+    if (type == u"float")
+        return QString::asprintf("%.9g", double(float(value.toDouble())));
+    if (type == u"boolean")
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     if (type == u"datetime")
         return value.toString().left(19).replace(u'T', u' ');
     return value.toString();
@@ -200,6 +265,25 @@ QJsonObject readWithMdbReader(const QString &path)
     return document.object();
 }
 
+// What a reader should give for each row of a table: the listed columns'
+// values, AutoNumbers filled in.
+std::vector<std::vector<std::optional<QString>>> expectedRows(const jetwriter::Table &table, Reader reader)
+{
+    std::vector<std::vector<std::optional<QString>>> rows;
+    const auto listed = listedColumns(table);
+    long long autoNumber = 1;
+    for (const auto &described : table.rows) {
+        std::vector<std::optional<QString>> row;
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const long long number = autoNumberOf(table.columns[c], described[c], autoNumber);
+            if (std::find(listed.begin(), listed.end(), c) != listed.end())
+                row.push_back(expectedValue(table.columns[c], described[c], number, reader));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 // Each described table must be read back with its columns and every cell, in order.
 void compareWithMdbReader(const jetwriter::Description &description, const QString &path)
 {
@@ -207,36 +291,35 @@ void compareWithMdbReader(const jetwriter::Description &description, const QStri
     QCOMPARE(tables.size(), qsizetype(description.tables.size()));
     for (std::size_t t = 0; t < description.tables.size(); ++t) {
         const jetwriter::Table &expected = description.tables[t];
+        const auto listed = listedColumns(expected);
         const QJsonObject table = tables.at(t).toObject();
         QCOMPARE(table.value(u"name").toString(), QString::fromStdString(expected.name));
         QCOMPARE(table.value(u"rowCount").toInteger(), qint64(expected.rows.size()));
         const QJsonArray columns = table.value(u"columns").toArray();
-        QCOMPARE(columns.size(), qsizetype(expected.columns.size()));
-        for (std::size_t c = 0; c < expected.columns.size(); ++c) {
+        QCOMPARE(columns.size(), qsizetype(listed.size()));
+        for (std::size_t c = 0; c < listed.size(); ++c) {
+            const jetwriter::Column &described = expected.columns[listed[c]];
             const QJsonObject column = columns.at(c).toObject();
-            QCOMPARE(column.value(u"name").toString(), QString::fromStdString(expected.columns[c].name));
-            QCOMPARE(column.value(u"type").toString(), typeName(expected.columns[c].type));
-            QCOMPARE(column.value(u"size").toInt(), columnSize(expected.columns[c]));
-            QCOMPARE(column.value(u"autoLong").toBool(),
-                     expected.columns[c].type == jetwriter::ColumnType::AutoNumber);
+            QCOMPARE(column.value(u"name").toString(), QString::fromStdString(described.name));
+            QCOMPARE(column.value(u"type").toString(), typeName(described.type));
+            QCOMPARE(column.value(u"size").toInt(), columnSize(described, description.format));
+            QCOMPARE(column.value(u"autoLong").toBool(), described.type == jetwriter::ColumnType::AutoNumber);
         }
         const QJsonArray rows = table.value(u"rows").toArray();
-        QCOMPARE(rows.size(), qsizetype(expected.rows.size()));
-        long long autoNumber = 1;
-        for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+        const auto wanted = expectedRows(expected, Reader::MdbReader);
+        QCOMPARE(rows.size(), qsizetype(wanted.size()));
+        for (std::size_t r = 0; r < wanted.size(); ++r) {
             const QJsonArray values = rows.at(r).toArray();
-            QCOMPARE(values.size(), qsizetype(expected.columns.size()));
-            for (std::size_t c = 0; c < expected.columns.size(); ++c) {
-                const jetwriter::Column &column = expected.columns[c];
-                const jetwriter::Cell &described = expected.rows[r][c];
-                const long long number = autoNumberOf(column, described, autoNumber);
-                const auto want = expectedValue(column, described, number, Reader::MdbReader);
+            QCOMPARE(values.size(), qsizetype(listed.size()));
+            for (std::size_t c = 0; c < listed.size(); ++c) {
+                const jetwriter::Column &column = expected.columns[listed[c]];
                 const auto got = mdbReaderValue(typeName(column.type), values.at(c));
-                QVERIFY2(got == want,
-                         qPrintable(QStringLiteral("mdb-reader, table %1 row %2 column %3: got %4, want %5")
-                                        .arg(table.value(u"name").toString())
-                                        .arg(r + 1)
-                                        .arg(QString::fromStdString(column.name), shown(got), shown(want))));
+                QVERIFY2(got == wanted[r][c],
+                         qPrintable(
+                             QStringLiteral("mdb-reader, table %1 row %2 column %3: got %4, want %5")
+                                 .arg(table.value(u"name").toString())
+                                 .arg(r + 1)
+                                 .arg(QString::fromStdString(column.name), shown(got), shown(wanted[r][c]))));
             }
         }
     }
@@ -249,56 +332,76 @@ void compareWithLibmdb(const jetwriter::Description &description, const QString 
     QCOMPARE(tables.size(), description.tables.size());
     for (std::size_t t = 0; t < description.tables.size(); ++t) {
         const jetwriter::Table &expected = description.tables[t];
+        const auto listed = listedColumns(expected);
         const libmdbtables::Table &table = tables[t];
         const QString name = QString::fromStdString(table.name);
         QCOMPARE(name, QString::fromStdString(expected.name));
         QCOMPARE(table.rowCount, long(expected.rows.size()));
         QCOMPARE(table.usageMapType, pagedTables.contains(name) ? 1 : 0);
-        QCOMPARE(table.columns.size(), expected.columns.size());
-        for (std::size_t c = 0; c < expected.columns.size(); ++c) {
-            QCOMPARE(QString::fromStdString(table.columns[c].name),
-                     QString::fromStdString(expected.columns[c].name));
-            QCOMPARE(QString::fromStdString(table.columns[c].type), typeName(expected.columns[c].type));
-            QCOMPARE(table.columns[c].size, columnSize(expected.columns[c]));
-            QCOMPARE(table.columns[c].autoNumber,
-                     expected.columns[c].type == jetwriter::ColumnType::AutoNumber);
+        QCOMPARE(table.columns.size(), listed.size());
+        for (std::size_t c = 0; c < listed.size(); ++c) {
+            const jetwriter::Column &described = expected.columns[listed[c]];
+            QCOMPARE(QString::fromStdString(table.columns[c].name), QString::fromStdString(described.name));
+            QCOMPARE(QString::fromStdString(table.columns[c].type), typeName(described.type));
+            QCOMPARE(table.columns[c].size, columnSize(described, description.format));
+            QCOMPARE(table.columns[c].autoNumber, described.type == jetwriter::ColumnType::AutoNumber);
         }
-        QCOMPARE(table.rows.size(), expected.rows.size());
-        long long autoNumber = 1;
-        for (std::size_t r = 0; r < expected.rows.size(); ++r) {
-            for (std::size_t c = 0; c < expected.columns.size(); ++c) {
-                const jetwriter::Column &column = expected.columns[c];
-                const jetwriter::Cell &described = expected.rows[r][c];
-                const long long number = autoNumberOf(column, described, autoNumber);
-                const auto want = expectedValue(column, described, number, Reader::Libmdb);
+        const auto wanted = expectedRows(expected, Reader::Libmdb);
+        QCOMPARE(table.rows.size(), wanted.size());
+        for (std::size_t r = 0; r < wanted.size(); ++r) {
+            for (std::size_t c = 0; c < listed.size(); ++c) {
                 std::optional<QString> got;
                 if (table.rows[r][c])
                     got = QString::fromStdString(*table.rows[r][c]);
-                QVERIFY2(got == want,
+                QVERIFY2(got == wanted[r][c],
                          qPrintable(QStringLiteral("libmdb, table %1 row %2 column %3: got %4, want %5")
                                         .arg(name)
                                         .arg(r + 1)
-                                        .arg(QString::fromStdString(column.name), shown(got), shown(want))));
+                                        .arg(QString::fromStdString(expected.columns[listed[c]].name),
+                                             shown(got), shown(wanted[r][c]))));
             }
         }
     }
 }
 
-QString allTypesDescription()
+// The same description in another file format.
+QString inFormat(QString description, const QString &format)
 {
-    QString text = QStringLiteral("@format V2000\n@table AllTypes\n") +
+    return description.replace(QStringLiteral("@format V2000"), QStringLiteral("@format ") + format);
+}
+
+// Jet 3 keeps text in Windows-1252: no character beyond it.
+QString allTypesDescription(const QString &format)
+{
+    const bool jet3 = format == u"V1997";
+    QString text = QStringLiteral("@format %1\n@table AllTypes\n").arg(format) +
                    row({"ID:AUTONUMBER:PK", "Count:LONG", "Name:TEXT(255)", "Code:TEXT(5)", "Note:MEMO",
                         "Ratio:DOUBLE", "Amount:CURRENCY", "WorkDate:DATETIME"});
     text += row({"1", "0", "plain", "abcde", "short memo", "0.1", "0", "1900-01-01"});
     text += row({"2", "-2147483648", "", "", "", "-2.5", "-922337203685477.5808", "2024-02-29 23:59:59"});
     text += row({"3", "2147483647", "\\N", "\\N", "\\N", "\\N", "\\N", "\\N"});
-    text += row({"4", "\\N", cell(u"ä€—Ø"_qs), cell(u"€€€€€"_qs), cell(u"Ünïcödé memo — 😀"_qs), "1e-300",
+    text += row({"4", "\\N", cell(u"ä€—Ø"_qs), cell(u"€€€€€"_qs),
+                 cell(jet3 ? u"Ünïcödé memo — ¼"_qs : u"Ünïcödé memo — 😀"_qs), "1e-300",
                  "922337203685477.5807", "1999-12-31 12:30"});
     text += row({"5", "42", cell(u"tab\tnew\nline\rback\\slash"_qs), "ab", cell(u"line 1\r\nline 2\\"_qs),
                  "123456789012345678", "0.45", "3999-12-31 23:59:59"});
     text += row(
         {"6", "7", cell(u"Ølfabrikken Sæby"_qs), "x", cell(u"€"_qs), "-0.000123", "-0.0001", "1899-12-30"});
     text += row({"7", "-1", "\\\\N", "N", "\\\\N", "3", "12.5", "2000-01-01 00:00:01"});
+    // Yes/No values live in the null mask; Jet 3 has no DECIMAL.
+    text += QStringLiteral("@table MoreTypes\n") +
+            row({"B:BYTE", "I:INTEGER", "S:SINGLE", "Flag:BOOLEAN", "Flag2:BOOLEAN", "Label:TEXT(10)"}) +
+            row({"0", "-32768", "1.1", "1", "0", "a"}) + row({"255", "32767", "-3.25e38", "0", "1", "\\N"}) +
+            row({"\\N", "\\N", "\\N", "0", "0", "b"}) + row({"7", "0", "1e-30", "1", "1", ""});
+    if (!jet3) {
+        text += QStringLiteral("@table Decimals\n") +
+                row({"ID:LONG", "D:DECIMAL(28,4)", "E:DECIMAL", "F:DECIMAL(5,5)", "G:DECIMAL(28,0)"}) +
+                row({"1", "19230.7692", "-1", "0.12345", "9999999999999999999999999999"}) +
+                row({"2", "-1", "1", "-0.00001", "-9999999999999999999999999999"}) +
+                row({"3", "1", "0", "0", "4294967296"}) +
+                row({"4", "999999999999999999999999.9999", "-999999999999999999", "-0.99999", "-0"}) +
+                row({"5", "0.0001", "\\N", "\\N", "18446744073709551616"});
+    }
     return text;
 }
 
@@ -389,6 +492,102 @@ QString severalTablesDescription()
     return text;
 }
 
+// Jet 3 rows address their variable columns with single bytes and a jump
+// table for every 256 bytes; the lengths below put offsets just below, at and
+// above the steps, leave Null gaps and make rows whose length calls for a
+// filler entry in the jump table (a row of 252 text bytes in Single).
+QString jet3JumpTableDescription()
+{
+    QString text = QStringLiteral("@format V1997\n@table Wide\n");
+    QStringList header;
+    for (int c = 0; c < 7; ++c)
+        header << QStringLiteral("T%1:TEXT(255)").arg(c);
+    text += row(header + QStringList{"N:LONG", "M:MEMO"});
+    const std::vector<std::vector<int>> lengths = {
+        {255, 0, 0, 0, 0, 0, 0},        {254, 1, 255, 0, 0, 0, 0},
+        {250, -1, -1, 10, 250, 5, 255}, {255, 255, 255, 255, 255, 255, 255},
+        {-1, -1, -1, -1, -1, -1, 255},  {100, 100, 100, 100, 100, 100, 100},
+        {1, 253, 1, 252, 2, 251, 3},    {0, 0, 0, 0, 0, 0, 0},
+        {-1, -1, -1, -1, -1, -1, -1},
+    };
+    int n = 0;
+    for (const auto &rowLengths : lengths) {
+        QStringList cells;
+        for (int length : rowLengths)
+            cells << (length < 0 ? QStringLiteral("\\N") : QString(length, QChar(u'a' + n % 26)));
+        cells << QString::number(n) << (n % 2 ? QStringLiteral("\\N") : QString(300 + n, u'€'));
+        text += row(cells);
+        ++n;
+    }
+    text += QStringLiteral("@table Single\n") + row({"T:TEXT(255)"});
+    for (int length = 248; length <= 255; ++length)
+        text += row({QString(length, u'x')});
+    return text;
+}
+
+// Rows written before a column was deleted still hold it; the definition
+// does not, and the columns after it keep their numbers and offsets.
+QString droppedColumnsDescription(const QString &format)
+{
+    return QStringLiteral("@format %1\n@table T\n").arg(format) +
+           row({"id:LONG", "gone:LONG", "id2:LONG", "data:TEXT(50)", "old text:TEXT(50)", "data2:TEXT(50)",
+                "flag:BOOLEAN"}) +
+           row({"0", "1", "2", "foo", "old1", "foo2", "1"}) +
+           row({"3", "4", "5", "bar", "old2", "bar2", "0"}) +
+           row({"6", "\\N", "7", "\\N", "\\N", "baz2", "1"}) +
+           QStringLiteral("@dropped-column gone\n@dropped-column OLD TEXT\n");
+}
+
+// Every kind of row history on a few small pages; the memo of the moved rows
+// is long enough to live on an LVAL page.
+QString rowHistoryDescription(const QString &format)
+{
+    QString text =
+        QStringLiteral("@format %1\n@table Vornel\n@rows-per-page 3\n").arg(format) +
+        row({"ID:AUTONUMBER:PK", "InvoiceID:LONG", "Service1:TEXT(255)", "Price:TEXT(50)", "Note:MEMO"});
+    text += row({"", "301", "Design", "40", "first"});
+    text += row({"", "301", "Survey", "20", "\\N"});
+    text += row({"", "302", "Drafting", "30", QString(1500, u'm')});
+    text += row({"", "302", "Site visit", "60", "moved twice"});
+    text += row({"", "303", "Design", "40", "moved, then deleted"});
+    text += row({"", "303", "Survey", "20", "deleted"});
+    text += row({"", "304", "Drafting", "30", "plain"});
+    text += row({"", "304", "Site visit", "60", "damaged pointer"});
+    text += row({"", "305", "Design", "40", "last"});
+    text += QStringLiteral("@delete 6\n@move 3\n@move-twice 4\n@move-delete 5\n@pointer 8 4000 7\n");
+    text += QStringLiteral("@table Counted\n") + row({"A:TEXT(10)"}) + row({"x"}) + row({"y"}) +
+            QStringLiteral("@delete 1\n@stored-rows 5\n");
+    return text;
+}
+
+using SlotKey = std::pair<unsigned, unsigned>; // page, slot
+
+// The rows a correct reader returns: pages and slots in order, a moved row
+// read once through its pointer at the pointer's place, deleted slots and
+// slots that only hold moved data skipped. A pointer that leads nowhere
+// gives an empty row.
+std::vector<libmdbtables::Row> liveRows(const libmdbtables::TableSlots &table, std::set<SlotKey> &pointedTo)
+{
+    std::map<SlotKey, const libmdbtables::Slot *> byPlace;
+    for (const auto &slot : table.rowSlots)
+        byPlace[{slot.page, slot.number}] = &slot;
+    std::vector<libmdbtables::Row> rows;
+    for (const auto &slot : table.rowSlots) {
+        if (slot.flags == 0) {
+            rows.push_back(slot.values.value_or(libmdbtables::Row()));
+        } else if (slot.flags == 0x4000) {
+            const auto target = byPlace.find({slot.pointerPage, slot.pointerRow});
+            if (target == byPlace.end() || target->second->flags != 0x8000) {
+                rows.emplace_back();
+                continue;
+            }
+            pointedTo.insert(target->first);
+            rows.push_back(target->second->values.value_or(libmdbtables::Row()));
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class CrossCheck : public QObject
@@ -405,6 +604,8 @@ private slots:
     void rejectsWhatCannotBeStored();
     void readersAgree_data();
     void readersAgree();
+    void rowHistory_data();
+    void rowHistory();
     void commandLineFillsPlaceholders();
     void benchDatabase();
 };
@@ -462,7 +663,7 @@ void CrossCheck::rejectsBadDescriptions_data()
     QTest::addColumn<QString>("message");
     const QByteArray header =
         QByteArrayLiteral("@table T\nN:LONG\tT:TEXT(3)\tD:DOUBLE\tC:CURRENCY\tW:DATETIME\n");
-    QTest::addRow("unknown type") << QByteArray("@table T\nA:BYTE\n") << "line 2: unknown column type";
+    QTest::addRow("unknown type") << QByteArray("@table T\nA:BIGINT\n") << "line 2: unknown column type";
     QTest::addRow("text size 0") << QByteArray("@table T\nA:TEXT(0)\n") << "line 2: TEXT size";
     QTest::addRow("text size 256") << QByteArray("@table T\nA:TEXT(256)\n") << "line 2: TEXT size";
     QTest::addRow("unknown option") << QByteArray("@table T\nA:LONG:KEY\n") << "unknown column option";
@@ -471,7 +672,43 @@ void CrossCheck::rejectsBadDescriptions_data()
                                  << "line 3: table \"t\" is described twice";
     QTest::addRow("row before table")
         << QByteArray("1\t2\n") << "line 1: a row or column list before any @table";
-    QTest::addRow("other format") << QByteArray("@format V1997\n") << "line 1: only \"@format V2000\"";
+    QTest::addRow("other format") << QByteArray("@format V1995\n") << "line 1: write @format V1997, V2000";
+    QTest::addRow("format after a table") << QByteArray("@table T\nA:LONG\n@format V2010\n")
+                                          << "line 3: @format comes once, before the first @table";
+    QTest::addRow("decimal in Jet 3") << QByteArray("@format V1997\n@table T\nA:DECIMAL(10,2)\n")
+                                      << "line 3: column \"A\": Jet 3 (V1997) has no DECIMAL";
+    QTest::addRow("decimal precision 29")
+        << QByteArray("@table T\nA:DECIMAL(29,0)\n") << "DECIMAL is written";
+    QTest::addRow("decimal scale above precision")
+        << QByteArray("@table T\nA:DECIMAL(4,5)\n") << "DECIMAL is written";
+    QTest::addRow("too many decimals")
+        << QByteArray("@table T\nA:DECIMAL(10,2)\n1.234\n") << "line 3: column A: more than 2 decimals";
+    QTest::addRow("decimal too large")
+        << QByteArray("@table T\nA:DECIMAL(4,2)\n123\n") << "more digits than DECIMAL(4,2)";
+    QTest::addRow("byte 256") << QByteArray("@table T\nA:BYTE\n256\n") << "from 0 to 255";
+    QTest::addRow("integer 32768") << QByteArray("@table T\nA:INTEGER\n32768\n") << "range of INTEGER";
+    QTest::addRow("single overflow") << QByteArray("@table T\nA:SINGLE\n3.5e38\n") << "range of SINGLE";
+    QTest::addRow("Yes/No Null") << QByteArray("@table T\nA:BOOLEAN\n\\N\n") << "cannot be Null";
+    QTest::addRow("Yes/No 2") << QByteArray("@table T\nA:BOOLEAN\n2\n") << "1 or 0";
+    QTest::addRow("text outside Windows-1252")
+        << QByteArray("@format V1997\n@table T\nA:TEXT(9)\n\xE2\x82\xAC\xE2\x86\x92\n")
+        << "line 4: column A: a character that Windows-1252";
+    QTest::addRow("row change beyond the rows")
+        << QByteArray("@table T\nA:LONG\n1\n@delete 2\n@table U\nB:LONG\n")
+        << "line 4: no row 2 in table \"T\", which has 1 rows";
+    QTest::addRow("row changed twice")
+        << QByteArray("@table T\nA:LONG\n1\n@delete 1\n@move 1\n") << "line 5: row 1 already has";
+    QTest::addRow("pointer page too large")
+        << QByteArray("@table T\nA:LONG\n1\n@pointer 1 16777216 0\n") << "from 0 to 16777215";
+    QTest::addRow("pointer without its row")
+        << QByteArray("@table T\nA:LONG\n1\n@pointer 1 2\n") << "write @pointer N PAGE ROW";
+    QTest::addRow("dropping no column")
+        << QByteArray("@table T\nA:LONG\tB:LONG\n@dropped-column C\n") << "has no column \"C\"";
+    QTest::addRow("dropping every column")
+        << QByteArray("@table T\nA:LONG\n@dropped-column a\n") << "every column of table \"T\" is dropped";
+    QTest::addRow("no rows per page") << QByteArray("@table T\nA:LONG\n@rows-per-page 0\n") << "at least 1";
+    QTest::addRow("row change before a table")
+        << QByteArray("@delete 1\n") << "line 1: \"@delete 1\" before any @table";
     QTest::addRow("unknown directive") << QByteArray("@tables T\n") << "unknown directive";
     QTest::addRow("too few fields") << header + "1\tabc\t1\t1\n"
                                     << "line 3: the row has 4 fields";
@@ -536,6 +773,10 @@ void CrossCheck::rejectsWhatCannotBeStored_data()
     QTest::addRow("memo starting with U+FEFF") << u"@table T\nA:MEMO\n\uFEFFabc\n"_qs << "U+FEFF";
     QTest::addRow("table named like the catalog") << "@table msysobjects\nA:LONG\n"
                                                   << "reserved";
+    QTest::addRow("no text to mark a stale copy") << "@table T\nA:LONG\n1\n@move-twice 1\n"
+                                                  << "row 1: @move-twice needs a TEXT or MEMO column";
+    QTest::addRow("Jet 3 row over a page")
+        << "@format V1997\n@table Wide\n" + wideHeader + wideRow << "row 1: a row needs more than 2036 bytes";
 }
 
 void CrossCheck::rejectsWhatCannotBeStored()
@@ -557,13 +798,29 @@ void CrossCheck::readersAgree_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("pagedTables");
-    QTest::addRow("every column type, Nulls and empty texts") << allTypesDescription() << QStringList();
-    QTest::addRow("autonumbers given and left out") << autoNumberDescription() << QStringList();
-    QTest::addRow("memos in the row, on an LVAL page and chained") << memoDescription() << QStringList();
-    QTest::addRow("memos moved out of a full row") << fullRowDescription() << QStringList();
-    QTest::addRow("short rows, 255 to a page") << shortRowsDescription() << QStringList();
-    QTest::addRow("table over 470 pages") << largeTableDescription() << QStringList{"Big"};
-    QTest::addRow("several tables, one empty") << severalTablesDescription() << QStringList();
+    for (const QString format : {"V1997", "V2000", "V2007", "V2010"}) {
+        QTest::addRow("%s: every column type, Nulls and empty texts", qPrintable(format))
+            << allTypesDescription(format) << QStringList();
+        QTest::addRow("%s: a column deleted after rows were written", qPrintable(format))
+            << droppedColumnsDescription(format) << QStringList();
+    }
+    for (const QString format : {"V1997", "V2000"}) {
+        const char *name = format == u"V1997" ? "V1997" : "V2000";
+        QTest::addRow("%s: autonumbers given and left out", name)
+            << inFormat(autoNumberDescription(), format) << QStringList();
+        QTest::addRow("%s: memos in the row, on an LVAL page and chained", name)
+            << inFormat(memoDescription(), format) << QStringList();
+        QTest::addRow("%s: memos moved out of a full row", name)
+            << inFormat(fullRowDescription(), format) << QStringList();
+        QTest::addRow("%s: short rows, 255 to a page", name)
+            << inFormat(shortRowsDescription(), format) << QStringList();
+        QTest::addRow("%s: table over the pages an inline usage map holds", name)
+            << inFormat(largeTableDescription(), format) << QStringList{"Big"};
+    }
+    QTest::addRow("V2000: several tables, one empty") << severalTablesDescription() << QStringList();
+    QTest::addRow("V2010: several tables, one empty")
+        << inFormat(severalTablesDescription(), QStringLiteral("V2010")) << QStringList();
+    QTest::addRow("V1997: long rows with jump tables") << jet3JumpTableDescription() << QStringList();
 }
 
 void CrossCheck::readersAgree()
@@ -575,12 +832,100 @@ void CrossCheck::readersAgree()
     const QString path = dir.filePath(QStringLiteral("fixture.mdb"));
     const auto described = jetwriter::parseDescription(description.toStdString());
     jetwriter::writeDatabase(described, path.toStdString());
-    QCOMPARE(QFileInfo(path).size() % 4096, 0);
+    QCOMPARE(QFileInfo(path).size() % (described.format == jetwriter::Format::V1997 ? 2048 : 4096), 0);
 
     compareWithMdbReader(described, path);
     if (QTest::currentTestFailed())
         return;
     compareWithLibmdb(described, path, pagedTables);
+}
+
+void CrossCheck::rowHistory_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char *format : {"V1997", "V2000", "V2007", "V2010"})
+        QTest::addRow("%s", format) << QString::fromLatin1(format);
+}
+
+// libmdb cracks each slot; which slots make the table is decided here, as a
+// correct reader decides it from the flags.
+void CrossCheck::rowHistory()
+{
+    QFETCH(QString, format);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("history.mdb"));
+    const auto described = jetwriter::parseDescription(rowHistoryDescription(format).toStdString());
+    jetwriter::writeDatabase(described, path.toStdString());
+    const auto tables = libmdbtables::readSlots(path.toStdString());
+    QCOMPARE(tables.size(), std::size_t(2));
+
+    const libmdbtables::TableSlots &vornel = tables[0];
+    std::set<SlotKey> pointedTo;
+    const auto rows = liveRows(vornel, pointedTo);
+    auto wanted = expectedRows(described.tables[0], Reader::Libmdb);
+    // Rows 6 (deleted) and 5 (moved, then deleted) are gone; row 8's pointer
+    // leads nowhere.
+    wanted.erase(wanted.begin() + 5);
+    wanted.erase(wanted.begin() + 4);
+    wanted[5] = {};
+    QCOMPARE(rows.size(), wanted.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::optional<QString>> got;
+        for (const auto &value : rows[r])
+            got.push_back(value ? std::optional<QString>(QString::fromStdString(*value)) : std::nullopt);
+        QVERIFY2(got == wanted[r], qPrintable(QStringLiteral("live row %1 differs").arg(r + 1)));
+    }
+    QCOMPARE(vornel.rowCount, 7L); // rows not deleted, the damaged one included
+
+    std::map<unsigned, int> slotsOnPage;
+    std::vector<const libmdbtables::Slot *> pointers, copies, deleted;
+    for (const auto &slot : vornel.rowSlots) {
+        ++slotsOnPage[slot.page];
+        if (slot.flags == 0x4000)
+            pointers.push_back(&slot);
+        else if (slot.flags == 0x8000)
+            copies.push_back(&slot);
+        else if (slot.flags == 0xC000)
+            deleted.push_back(&slot);
+    }
+    for (const auto &[page, count] : slotsOnPage)
+        QVERIFY2(count <= 3, qPrintable(QStringLiteral("page %1 holds %2 slots").arg(page).arg(count)));
+    QCOMPARE(pointers.size(), std::size_t(3));
+    QCOMPARE(copies.size(), std::size_t(4));
+    QCOMPARE(deleted.size(), std::size_t(2));
+    QCOMPARE(pointers[2]->pointerPage, 4000u);
+    QCOMPARE(pointers[2]->pointerRow, 7u);
+    // The copies lie after every page of the table's own rows; the old copy of
+    // row 4 lies on a page of its own, and neither it nor the moved copy of
+    // row 5 (whose deleted slot still holds the pointer bytes) is pointed to.
+    unsigned lastOwnPage = 0;
+    for (const auto &slot : vornel.rowSlots) {
+        if (slot.flags != 0x8000)
+            lastOwnPage = std::max(lastOwnPage, slot.page);
+    }
+    for (const auto *copy : copies)
+        QVERIFY(copy->page > lastOwnPage);
+    QCOMPARE(pointedTo.size(), std::size_t(2));
+    std::map<QString, SlotKey> orphans; // by their note
+    for (const auto *copy : copies) {
+        QVERIFY(copy->values);
+        if (!pointedTo.count({copy->page, copy->number}))
+            orphans[QString::fromStdString(copy->values->at(4).value_or("<Null>"))] = {copy->page,
+                                                                                       copy->number};
+    }
+    QCOMPARE(orphans.size(), std::size_t(2));
+    QVERIFY(orphans.count(QStringLiteral("stale copy")));
+    QVERIFY(orphans.count(QStringLiteral("moved, then deleted")));
+    for (const SlotKey &target : pointedTo)
+        QVERIFY(target.first != orphans[QStringLiteral("stale copy")].first);
+    QCOMPARE(SlotKey(deleted[0]->pointerPage, deleted[0]->pointerRow),
+             orphans[QStringLiteral("moved, then deleted")]);
+
+    // A stale count is written as given.
+    QCOMPARE(tables[1].rowCount, 5L);
+    const auto counted = liveRows(tables[1], pointedTo);
+    QCOMPARE(counted.size(), std::size_t(1));
 }
 
 void CrossCheck::commandLineFillsPlaceholders()

@@ -1,7 +1,9 @@
 #include "cellvalues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -66,6 +68,40 @@ std::int32_t toLong(std::string_view text)
     return value;
 }
 
+std::uint8_t toByte(std::string_view text)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > 255)
+        fail("not a whole number from 0 to 255", text);
+    return static_cast<std::uint8_t>(value);
+}
+
+std::int16_t toInteger(std::string_view text)
+{
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        fail("not a whole number in the range of INTEGER", text);
+    return value;
+}
+
+float toSingle(std::string_view text)
+{
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        fail("not a finite number in the range of SINGLE", text);
+    return value;
+}
+
+bool toBoolean(std::string_view text)
+{
+    if (text != "0" && text != "1")
+        fail("a Yes/No value is 1 or 0", text);
+    return text == "1";
+}
+
 double toDouble(std::string_view text)
 {
     double value = 0;
@@ -104,6 +140,48 @@ std::int64_t toCurrency(std::string_view text)
         appendDigit(i < fraction.size() ? static_cast<unsigned>(fraction[i] - '0') : 0);
     // Two's complement wrap-around gives the most negative amount its value.
     return negative ? static_cast<std::int64_t>(~value + 1) : static_cast<std::int64_t>(value);
+}
+
+Decimal toDecimal(std::string_view text, int precision, int scale)
+{
+    std::string_view rest = text;
+    Decimal result;
+    result.negative = !rest.empty() && rest.front() == '-';
+    if (result.negative)
+        rest.remove_prefix(1);
+    const auto point = rest.find('.');
+    std::string_view whole = rest.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
+    if (!allDigits(whole) || (point != std::string_view::npos && !allDigits(fraction)))
+        fail("not a decimal number", text);
+    if (fraction.size() > static_cast<std::size_t>(scale))
+        fail("more than " + std::to_string(scale) + " decimals", text);
+    while (whole.size() > 1 && whole.front() == '0')
+        whole.remove_prefix(1);
+    const std::size_t wholeDigits = whole == "0" ? 0 : whole.size();
+    if (wholeDigits + static_cast<std::size_t>(scale) > static_cast<std::size_t>(precision))
+        fail("more digits than DECIMAL(" + std::to_string(precision) + "," + std::to_string(scale) +
+                 ") holds",
+             text);
+
+    // At most 28 digits: the magnitude fits the 96 low bits of the four words.
+    auto appendDigit = [&](unsigned digit) {
+        std::uint64_t carry = digit;
+        for (auto word = result.words.rbegin(); word != result.words.rend(); ++word) {
+            const std::uint64_t product = std::uint64_t(*word) * 10 + carry;
+            *word = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+    };
+    for (char c : whole)
+        appendDigit(static_cast<unsigned>(c - '0'));
+    for (int i = 0; i < scale; ++i)
+        appendDigit(static_cast<std::size_t>(i) < fraction.size() ? static_cast<unsigned>(fraction[i] - '0')
+                                                                  : 0);
+    if (result.words == std::array<std::uint32_t, 4>{})
+        result.negative = false; // Jet has no negative zero
+    return result;
 }
 
 double toDateTime(std::string_view text)
@@ -191,6 +269,31 @@ std::u16string toUtf16(std::string_view text)
             result.push_back(static_cast<char16_t>(code));
         }
         i += length;
+    }
+    return result;
+}
+
+std::string toWindows1252(std::string_view text)
+{
+    // Code page 1252 from 0x80 to 0x9F; 0 marks the bytes it leaves undefined.
+    static constexpr char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string result;
+    for (char16_t unit : toUtf16(text)) {
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            result.push_back(static_cast<char>(unit));
+            continue;
+        }
+        const auto found = std::find(std::begin(high), std::end(high), unit);
+        if (found != std::end(high)) {
+            result.push_back(static_cast<char>(0x80 + (found - std::begin(high))));
+        } else if (unit >= 0x80 && unit <= 0x9F && high[unit - 0x80] == 0) {
+            result.push_back(static_cast<char>(unit));
+        } else {
+            fail("a character that Windows-1252 (Jet 3) cannot hold", text);
+        }
     }
     return result;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -32,6 +34,13 @@ std::string upper(std::string_view text)
     return result;
 }
 
+bool parseNumber(std::string_view digits, int &value)
+{
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return !digits.empty() && digits.front() != '-' && error == std::errc() &&
+           end == digits.data() + digits.size();
+}
+
 Column parseColumn(std::string_view field)
 {
     const auto colon = field.find(':');
@@ -50,7 +59,28 @@ Column parseColumn(std::string_view field)
         rest = rest.substr(0, nextColon);
     }
     const std::string type = upper(rest);
-    if (type == "LONG") {
+    if (type == "BYTE") {
+        column.type = ColumnType::Byte;
+    } else if (type == "INTEGER") {
+        column.type = ColumnType::Integer;
+    } else if (type == "SINGLE") {
+        column.type = ColumnType::Single;
+    } else if (type == "BOOLEAN") {
+        column.type = ColumnType::Boolean;
+    } else if (type == "DECIMAL") {
+        column.type = ColumnType::Decimal;
+        column.precision = 18;
+    } else if (type.starts_with("DECIMAL(") && type.ends_with(")")) {
+        column.type = ColumnType::Decimal;
+        const std::string_view inside = std::string_view(type).substr(8, type.size() - 9);
+        const auto comma = inside.find(',');
+        if (comma == std::string_view::npos || !parseNumber(inside.substr(0, comma), column.precision) ||
+            !parseNumber(inside.substr(comma + 1), column.scale) || column.precision < 1 ||
+            column.precision > 28 || column.scale > column.precision)
+            throw std::runtime_error(
+                "DECIMAL is written DECIMAL(p,s) with 1 <= p <= 28 and 0 <= s <= p, got \"" +
+                std::string(rest) + "\"");
+    } else if (type == "LONG") {
         column.type = ColumnType::Long;
     } else if (type == "AUTONUMBER") {
         column.type = ColumnType::AutoNumber;
@@ -113,10 +143,13 @@ Cell parseCell(std::string_view field)
 }
 
 // Rejects a value the writer could not store, so the error names its line.
-void checkCell(const Column &column, const Cell &cell)
+void checkCell(Format format, const Column &column, const Cell &cell)
 {
-    if (!cell)
+    if (!cell) {
+        if (column.type == ColumnType::Boolean)
+            throw std::runtime_error("a Yes/No value cannot be Null");
         return;
+    }
     switch (column.type) {
     case ColumnType::AutoNumber:
         if (!cell->empty())
@@ -134,22 +167,211 @@ void checkCell(const Column &column, const Cell &cell)
     case ColumnType::DateTime:
         cellvalues::toDateTime(*cell);
         break;
-    case ColumnType::Text:
-        if (cellvalues::toUtf16(*cell).size() > static_cast<std::size_t>(column.size))
+    case ColumnType::Text: {
+        const std::size_t length = format == Format::V1997 ? cellvalues::toWindows1252(*cell).size()
+                                                           : cellvalues::toUtf16(*cell).size();
+        if (length > static_cast<std::size_t>(column.size))
             throw std::runtime_error("text longer than " + std::to_string(column.size) + " characters");
         break;
+    }
     case ColumnType::Memo:
-        cellvalues::toUtf16(*cell);
+        if (format == Format::V1997)
+            cellvalues::toWindows1252(*cell);
+        else
+            cellvalues::toUtf16(*cell);
+        break;
+    case ColumnType::Decimal:
+        cellvalues::toDecimal(*cell, column.precision, column.scale);
+        break;
+    case ColumnType::Byte:
+        cellvalues::toByte(*cell);
+        break;
+    case ColumnType::Integer:
+        cellvalues::toInteger(*cell);
+        break;
+    case ColumnType::Single:
+        cellvalues::toSingle(*cell);
+        break;
+    case ColumnType::Boolean:
+        cellvalues::toBoolean(*cell);
         break;
     }
 }
+
+std::vector<std::string_view> splitBlanks(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        if (text[start] == ' ') {
+            ++start;
+            continue;
+        }
+        auto end = text.find(' ', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
+std::uint32_t parseCount(std::string_view word, const char *what, std::uint32_t limit)
+{
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value > limit)
+        throw std::runtime_error(std::string(what) + " must be a number from 0 to " + std::to_string(limit) +
+                                 ", got \"" + std::string(word) + "\"");
+    return value;
+}
+
+// A directive that names a row, checked once the table's rows are known.
+struct PendingChange
+{
+    std::size_t lineNumber = 0;
+    std::uint32_t row = 0; // 1-based, as written
+    RowChange change;
+};
+
+struct PendingDrop
+{
+    std::size_t lineNumber = 0;
+    std::string name;
+};
+
+const std::pair<const char *, RowChangeKind> ChangeDirectives[] = {
+    {"@delete", RowChangeKind::Delete},        {"@move", RowChangeKind::Move},
+    {"@move-twice", RowChangeKind::MoveTwice}, {"@move-delete", RowChangeKind::MoveDelete},
+    {"@pointer", RowChangeKind::Pointer},
+};
+
+class TableParser
+{
+public:
+    explicit TableParser(Table &table) : table(table) {}
+
+    // rest: the line after the keyword, for a column name that holds blanks.
+    void directive(std::string_view keyword, const std::vector<std::string_view> &arguments,
+                   std::string_view rest, std::size_t lineNumber)
+    {
+        auto expect = [&](std::size_t count, const char *usage) {
+            if (arguments.size() != count)
+                throw std::runtime_error(std::string("write ") + usage);
+        };
+        if (keyword == "@rows-per-page") {
+            expect(1, "@rows-per-page N");
+            table.rowsPerPage = parseCount(arguments[0], "@rows-per-page", 255);
+            if (table.rowsPerPage == 0)
+                throw std::runtime_error("@rows-per-page must be at least 1");
+            return;
+        }
+        if (keyword == "@stored-rows") {
+            expect(1, "@stored-rows K");
+            table.storedRows = parseCount(arguments[0], "@stored-rows", 0xFFFFFFFFu);
+            return;
+        }
+        if (keyword == "@dropped-column") {
+            while (!rest.empty() && rest.front() == ' ')
+                rest.remove_prefix(1);
+            while (!rest.empty() && rest.back() == ' ')
+                rest.remove_suffix(1);
+            if (rest.empty())
+                throw std::runtime_error("write @dropped-column NAME");
+            drops.push_back({lineNumber, std::string(rest)});
+            return;
+        }
+        for (const auto &[name, kind] : ChangeDirectives) {
+            if (keyword != name)
+                continue;
+            PendingChange pending;
+            pending.lineNumber = lineNumber;
+            pending.change.kind = kind;
+            if (kind == RowChangeKind::Pointer) {
+                expect(3, "@pointer N PAGE ROW");
+                pending.change.page = parseCount(arguments[1], "the page of a pointer", 0xFFFFFF);
+                pending.change.slot = parseCount(arguments[2], "the row of a pointer", 255);
+            } else {
+                expect(1, (std::string(name) + " N").c_str());
+            }
+            pending.row = parseCount(arguments[0], "a row number", 0xFFFFFFFFu);
+            changes.push_back(pending);
+            return;
+        }
+        throw std::runtime_error("unknown directive \"" + std::string(keyword) + "\"");
+    }
+
+    // Row numbers and column names can only be checked when the table ends.
+    void finish()
+    {
+        std::vector<bool> changed(table.rows.size(), false);
+        for (const PendingChange &pending : changes) {
+            try {
+                if (pending.row < 1 || pending.row > table.rows.size())
+                    throw std::runtime_error("no row " + std::to_string(pending.row) + " in table \"" +
+                                             table.name + "\", which has " +
+                                             std::to_string(table.rows.size()) + " rows");
+                if (changed[pending.row - 1])
+                    throw std::runtime_error("row " + std::to_string(pending.row) +
+                                             " already has a @delete, @move, @move-twice, "
+                                             "@move-delete or @pointer");
+                changed[pending.row - 1] = true;
+                RowChange change = pending.change;
+                change.row = pending.row - 1;
+                table.changes.push_back(change);
+            } catch (const std::runtime_error &error) {
+                throw std::runtime_error("line " + std::to_string(pending.lineNumber) + ": " + error.what());
+            }
+        }
+        for (const PendingDrop &drop : drops) {
+            try {
+                const auto found =
+                    std::find_if(table.columns.begin(), table.columns.end(),
+                                 [&](const Column &c) { return upper(c.name) == upper(drop.name); });
+                if (found == table.columns.end())
+                    throw std::runtime_error("table \"" + table.name + "\" has no column \"" + drop.name +
+                                             "\"");
+                for (const std::string &other : table.droppedColumns) {
+                    if (upper(other) == upper(drop.name))
+                        throw std::runtime_error("column \"" + drop.name + "\" is dropped twice");
+                }
+                table.droppedColumns.push_back(found->name);
+                if (table.droppedColumns.size() == table.columns.size())
+                    throw std::runtime_error("every column of table \"" + table.name + "\" is dropped");
+            } catch (const std::runtime_error &error) {
+                throw std::runtime_error("line " + std::to_string(drop.lineNumber) + ": " + error.what());
+            }
+        }
+    }
+
+private:
+    Table &table;
+    std::vector<PendingChange> changes;
+    std::vector<PendingDrop> drops;
+};
+
+bool isTableDirective(std::string_view keyword)
+{
+    return keyword == "@rows-per-page" || keyword == "@stored-rows" || keyword == "@dropped-column" ||
+           std::any_of(std::begin(ChangeDirectives), std::end(ChangeDirectives),
+                       [&](const auto &entry) { return keyword == entry.first; });
+}
+
+const std::pair<const char *, Format> FormatNames[] = {
+    {"V1997", Format::V1997},
+    {"V2000", Format::V2000},
+    {"V2007", Format::V2007},
+    {"V2010", Format::V2010},
+};
 
 } // namespace
 
 Description parseDescription(const std::string &text)
 {
     Description description;
+    bool formatGiven = false;
     bool expectHeader = false;
+    std::optional<TableParser> current;
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     if (text.starts_with("\xEF\xBB\xBF"))
@@ -166,11 +388,26 @@ Description parseDescription(const std::string &text)
         // Blank lines are skipped, so a one-column table cannot hold a row with an empty text.
         if (line.empty() || line.front() == '#')
             continue;
+        // The table before is complete: its directives can be checked (they
+        // name their own lines), and the parser lets go of it before the
+        // table list grows.
+        if (line.starts_with("@table ") && current) {
+            current->finish();
+            current.reset();
+        }
         try {
             if (line.starts_with("@format")) {
-                const std::string_view format = line.substr(7);
-                if (format != " V2000")
-                    throw std::runtime_error("only \"@format V2000\" (Jet 4) is written");
+                const auto words = splitBlanks(line);
+                const auto found =
+                    std::find_if(std::begin(FormatNames), std::end(FormatNames), [&](const auto &entry) {
+                        return words.size() == 2 && words[0] == "@format" && words[1] == entry.first;
+                    });
+                if (found == std::end(FormatNames))
+                    throw std::runtime_error("write @format V1997, V2000, V2007 or V2010");
+                if (formatGiven || !description.tables.empty())
+                    throw std::runtime_error("@format comes once, before the first @table");
+                formatGiven = true;
+                description.format = found->second;
             } else if (line.starts_with("@table ")) {
                 Table table;
                 table.name = std::string(line.substr(7));
@@ -181,15 +418,26 @@ Description parseDescription(const std::string &text)
                         throw std::runtime_error("table \"" + table.name + "\" is described twice");
                 }
                 description.tables.push_back(std::move(table));
+                current.emplace(description.tables.back());
                 expectHeader = true;
             } else if (line.front() == '@') {
-                throw std::runtime_error("unknown directive \"" + std::string(line) + "\"");
+                const auto words = splitBlanks(line);
+                if (!isTableDirective(words.front()))
+                    throw std::runtime_error("unknown directive \"" + std::string(line) + "\"");
+                if (!current)
+                    throw std::runtime_error("\"" + std::string(line) + "\" before any @table");
+                current->directive(words.front(),
+                                   std::vector<std::string_view>(words.begin() + 1, words.end()),
+                                   line.substr(words.front().size()), lineNumber);
             } else if (description.tables.empty()) {
                 throw std::runtime_error("a row or column list before any @table");
             } else if (expectHeader) {
                 Table &table = description.tables.back();
                 for (std::string_view field : splitTabs(line)) {
                     Column column = parseColumn(field);
+                    if (column.type == ColumnType::Decimal && description.format == Format::V1997)
+                        throw std::runtime_error("column \"" + column.name +
+                                                 "\": Jet 3 (V1997) has no DECIMAL");
                     for (const Column &other : table.columns) {
                         if (upper(other.name) == upper(column.name))
                             throw std::runtime_error("column \"" + column.name + "\" is described twice");
@@ -209,7 +457,7 @@ Description parseDescription(const std::string &text)
                 for (std::size_t i = 0; i < fields.size(); ++i) {
                     Cell cell = parseCell(fields[i]);
                     try {
-                        checkCell(table.columns[i], cell);
+                        checkCell(description.format, table.columns[i], cell);
                     } catch (const std::runtime_error &error) {
                         throw std::runtime_error("column " + table.columns[i].name + ": " + error.what());
                     }
@@ -221,6 +469,8 @@ Description parseDescription(const std::string &text)
             throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + error.what());
         }
     }
+    if (current)
+        current->finish();
     return description;
 }
 
