@@ -189,6 +189,11 @@ private slots:
     void longMemos_data();
     void longMemos();
     void otherColumnTypes();
+    void livedInFiles_data();
+    void livedInFiles();
+    void brokenPointers_data();
+    void brokenPointers();
+    void decimals();
 
     void fileErrors_data();
     void fileErrors();
@@ -445,6 +450,190 @@ void TestJobDb::otherColumnTypes()
     QVERIFY(records->Fields(QStringLiteral("Amount")).Value.isNull());
     QVERIFY(records->Fields(QStringLiteral("Fee")).Value.isNull());
     QVERIFY(records->Fields(QStringLiteral("When")).Value.isNull());
+}
+
+// Twelve rows of three invoices, three to a page, in any format, with what the
+// file went through written after them.
+QString livedInDescription(const QString &format, const QString &history, bool droppedColumn = false)
+{
+    QString text = QStringLiteral("@format %1\n@table Vornel\n@rows-per-page 3\n").arg(format);
+    text += droppedColumn ? QStringLiteral("ID:LONG\tInvoiceID:LONG\tService1:TEXT(50)\tOld:TEXT(20)\t"
+                                           "TimeSpent:TEXT(20)\tPrice:TEXT(20)\tPath:TEXT(50)\n")
+                          : QStringLiteral("ID:LONG\tInvoiceID:LONG\tService1:TEXT(50)\tTimeSpent:TEXT(20)\t"
+                                           "Price:TEXT(20)\tPath:TEXT(50)\n");
+    for (int id = 1; id <= 12; ++id) {
+        const QString old = droppedColumn ? QStringLiteral("\told %1").arg(id) : QString();
+        text += QStringLiteral("%1\t%2\tService %1%3\t%4\t%5\t/jobs/%1.job\n")
+                    .arg(id)
+                    .arg(100 + (id + 3) / 4)
+                    .arg(old)
+                    .arg(id % 4 + 1)
+                    .arg(10 * id);
+    }
+    return text + history;
+}
+
+void TestJobDb::livedInFiles_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<bool>("droppedColumn");
+    QTest::addColumn<QVariantList>("ids");
+    QTest::addColumn<QVariantList>("invoices");
+
+    const QVariantList all{1LL, 2LL, 3LL, 4LL, 5LL, 6LL, 7LL, 8LL, 9LL, 10LL, 11LL, 12LL};
+    const QVariantList invoices{101LL, 102LL, 103LL};
+    // Access 97, 2000, 2007 and 2010 (whose header has more bytes after the version).
+    for (const char *format : {"V1997", "V2000", "V2007", "V2010"}) {
+        QTest::addRow("%s: as written", format) << format << QString() << false << all << invoices;
+        QTest::addRow("%s: deleted rows", format)
+            << format << QStringLiteral("@delete 2\n@delete 5\n@delete 6\n@delete 7\n@delete 8\n") << false
+            << QVariantList{1LL, 3LL, 4LL, 9LL, 10LL, 11LL, 12LL} << QVariantList{101LL, 103LL};
+        // Moved rows come at their pointer's place; a copy left behind is no row.
+        QTest::addRow("%s: moved once and twice", format)
+            << format << QStringLiteral("@move 2\n@move-twice 6\n@move 12\n") << false << all << invoices;
+        QTest::addRow("%s: moved, then deleted", format)
+            << format << QStringLiteral("@move-delete 10\n") << false
+            << QVariantList{1LL, 2LL, 3LL, 4LL, 5LL, 6LL, 7LL, 8LL, 9LL, 11LL, 12LL} << invoices;
+        // Another program's count may lag behind the live rows.
+        QTest::addRow("%s: stored count too low", format)
+            << format << QStringLiteral("@stored-rows 5\n") << false << all << invoices;
+        // Access leaves old rows as they were when a column is deleted.
+        QTest::addRow("%s: rows written before a column was deleted", format)
+            << format << QStringLiteral("@dropped-column Old\n@move 7\n") << true << all << invoices;
+    }
+}
+
+void TestJobDb::livedInFiles()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, history);
+    QFETCH(bool, droppedColumn);
+    QFETCH(QVariantList, ids);
+    QFETCH(QVariantList, invoices);
+    const QString path =
+        writeFixtureDatabase(m_dir, QStringLiteral("lived-%1.mdb").arg(QTest::currentDataTag()),
+                             livedInDescription(format, history, droppedColumn));
+    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    QCOMPARE(column(database->OpenRecordset(jobdb::invoiceListQuery), QStringLiteral("InvoiceID")), invoices);
+
+    // The whole table in the file's order, each row with its own values.
+    const auto rows = database->OpenRecordset(QStringLiteral("SELECT ID, Price, Path FROM Vornel"));
+    QVariantList seen;
+    while (!rows->Eof()) {
+        const qlonglong id = rows->Fields(QStringLiteral("ID")).Value.toLongLong();
+        seen.append(id);
+        QCOMPARE(rows->Fields(QStringLiteral("Price")).Value.toString(), QString::number(10 * id));
+        QCOMPARE(rows->Fields(QStringLiteral("Path")).Value.toString(),
+                 QStringLiteral("/jobs/%1.job").arg(id));
+        rows->MoveNext();
+    }
+    QCOMPARE(seen, ids);
+
+    // An invoice's own rows, as a report reads them.
+    for (const QVariant &invoice : invoices) {
+        const auto services = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {invoice.toDouble()});
+        QVariantList ofInvoice;
+        while (!services->Eof()) {
+            const auto detail = database->OpenRecordset(
+                jobdb::serviceRowsQuery, 2, 64,
+                {services->Fields(QStringLiteral("Service1")).Value, invoice.toDouble()});
+            ofInvoice.append(column(detail, QStringLiteral("ID")));
+            services->MoveNext();
+        }
+        std::sort(ofInvoice.begin(), ofInvoice.end(),
+                  [](const QVariant &a, const QVariant &b) { return a.toLongLong() < b.toLongLong(); });
+        QVariantList expected;
+        for (const QVariant &id : ids) {
+            if (100 + (id.toLongLong() + 3) / 4 == invoice.toLongLong())
+                expected.append(id);
+        }
+        QCOMPARE(ofInvoice, expected);
+    }
+    if (droppedColumn)
+        QCOMPARE(errorOf([&] { database->OpenRecordset(QStringLiteral("SELECT Old FROM Vornel")); }),
+                 QStringLiteral("3061"));
+}
+
+// The job table's data pages, in file order: pages of rows whose owner is not
+// the catalog (page 2).
+QList<quint32> jobDataPages(const QString &path, int pageSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QList<quint32> pages;
+    for (qsizetype at = pageSize; at + pageSize <= bytes.size(); at += pageSize) {
+        const auto *page = reinterpret_cast<const unsigned char *>(bytes.constData() + at);
+        const quint32 owner = page[4] | page[5] << 8 | page[6] << 16 | quint32(page[7]) << 24;
+        if (page[0] == 0x01 && owner > 2 && std::memcmp(page + 4, "LVAL", 4) != 0)
+            pages.append(quint32(at / pageSize));
+    }
+    return pages;
+}
+
+void TestJobDb::brokenPointers_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("history"); // "@k" stands for the job table's k-th data page
+    QTest::addColumn<QString>("reason");
+
+    for (const char *format : {"V1997", "V2000"}) {
+        QTest::addRow("%s: to a page outside the file", format) << format << "@pointer 2 9999999 0\n"
+                                                                << "outside the file";
+        QTest::addRow("%s: to a row that does not exist", format) << format << "@pointer 2 @0 200\n"
+                                                                  << "which holds 3";
+        QTest::addRow("%s: to itself", format) << format << "@pointer 2 @0 1\n"
+                                               << "not a moved row";
+        QTest::addRow("%s: to another pointer", format) << format << "@pointer 2 @1 0\n@pointer 4 @2 2\n"
+                                                        << "not a moved row";
+        // Only fewer live rows than the table counts is damage: pages went missing.
+        QTest::addRow("%s: rows missing", format) << format << "@stored-rows 20\n"
+                                                  << "12 rows of table 'Vornel' could be read, it holds 20";
+    }
+}
+
+// A pointer that leads nowhere, or round in a loop, is a damaged file and
+// never a hang.
+void TestJobDb::brokenPointers()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, history);
+    QFETCH(QString, reason);
+    const QString name = QStringLiteral("pointer-%1.mdb").arg(QTest::currentDataTag());
+    const QString plain = writeFixtureDatabase(m_dir, name, livedInDescription(format, {}));
+    const QList<quint32> pages = jobDataPages(plain, format == QLatin1String("V1997") ? 2048 : 4096);
+    QCOMPARE(pages.size(), 4);
+    for (int k = 0; k < pages.size(); ++k)
+        history.replace(QStringLiteral("@%1").arg(k), QString::number(pages.at(k)));
+    const QString path = writeFixtureDatabase(m_dir, name, livedInDescription(format, history));
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), 3049);
+        QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
+    }
+    QVERIFY(noChildLeft());
+}
+
+void TestJobDb::decimals()
+{
+    const QString path = writeFixtureDatabase(
+        m_dir, QStringLiteral("decimals.mdb"),
+        QStringLiteral("@format V2000\n@table Vornel\nID:LONG\tWhole:DECIMAL(18,0)\tFine:DECIMAL(12,4)\n"
+                       "1\t1\t-12.3456\n"
+                       "2\t-123456789012345678\t0.0001\n"
+                       "3\t\\N\t\\N\n"));
+    const auto records = DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
+        QStringLiteral("SELECT Whole, Fine FROM Vornel ORDER BY ID"));
+    QCOMPARE(column(records, QStringLiteral("Whole")),
+             (QVariantList{1.0, -123456789012345678.0, QVariant()}));
+    records->MoveLast();
+    const auto fine = DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
+        QStringLiteral("SELECT Fine FROM Vornel ORDER BY ID"));
+    QCOMPARE(column(fine, QStringLiteral("Fine")), (QVariantList{-12.3456, 0.0001, QVariant()}));
 }
 
 void TestJobDb::fileErrors_data()
