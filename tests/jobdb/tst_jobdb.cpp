@@ -194,6 +194,7 @@ private slots:
     void brokenPointers_data();
     void brokenPointers();
     void decimals();
+    void unknownColumnType();
 
     void fileErrors_data();
     void fileErrors();
@@ -634,6 +635,46 @@ void TestJobDb::decimals()
     const auto fine = DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
         QStringLiteral("SELECT Fine FROM Vornel ORDER BY ID"));
     QCOMPARE(column(fine, QStringLiteral("Fine")), (QVariantList{-12.3456, 0.0001, QVariant()}));
+}
+
+// A column of a type the reader does not know is damage: its bytes are never
+// shown as text.
+void TestJobDb::unknownColumnType()
+{
+    const QString path =
+        writeFixtureDatabase(m_dir, QStringLiteral("unknown-type.mdb"), livedInDescription("V2000", {}));
+    const QList<quint32> pages = jobDataPages(path, 4096);
+    QVERIFY(!pages.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const auto *firstData = reinterpret_cast<const unsigned char *>(bytes.constData()) + pages.first() * 4096;
+    const quint32 definitionPage = firstData[4] | firstData[5] << 8 | firstData[6] << 16;
+    const qsizetype definition = qsizetype(definitionPage) * 4096;
+    // Jet 4: the real index count at 51, its 12-byte entries from 63, then the
+    // 25-byte column entries: type at 0, column number at 5.
+    const auto *header = reinterpret_cast<const unsigned char *>(bytes.constData()) + definition;
+    const quint32 realIndexes = header[51] | header[52] << 8;
+    bool patched = false;
+    for (int column = 0; column < 6; ++column) {
+        const qsizetype entry = definition + 63 + 12 * realIndexes + 25 * column;
+        if (bytes.at(entry + 5) == 1) { // InvoiceID
+            bytes[entry] = char(0x55);
+            patched = true;
+        }
+    }
+    QVERIFY(patched);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    try {
+        DBEngine().Workspaces(0).OpenDatabase(path);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), 3049);
+        QVERIFY2(error.description().contains(QLatin1String("column InvoiceID has an unknown type 0x55")),
+                 qPrintable(error.description()));
+    }
 }
 
 void TestJobDb::fileErrors_data()

@@ -94,18 +94,31 @@ JetFormat JetFormat::forVersion(unsigned versionByte)
     return format;
 }
 
+FilePages::FilePages(int fd, std::size_t pageSize)
+    : m_fd(fd), m_pageSize(pageSize), m_window(PagesPerWindow * pageSize)
+{
+}
+
 bool FilePages::read(std::uint32_t page, unsigned char *buffer)
 {
-    const off_t start = off_t(page) * off_t(m_pageSize);
-    std::size_t done = 0;
-    while (done < m_pageSize) {
-        const ssize_t got = ::pread(m_fd, buffer + done, m_pageSize - done, start + off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
+    if (page < m_windowStart || page - m_windowStart >= m_windowPages) {
+        const off_t start = off_t(page) * off_t(m_pageSize);
+        std::size_t done = 0;
+        m_windowPages = 0;
+        while (done < m_window.size()) {
+            const ssize_t got = ::pread(m_fd, m_window.data() + done, m_window.size() - done, start + off_t(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += std::size_t(got);
+        }
+        m_windowStart = page;
+        m_windowPages = done / m_pageSize;
+        if (m_windowPages == 0)
             return false;
-        done += std::size_t(got);
     }
+    std::memcpy(buffer, m_window.data() + (page - m_windowStart) * m_pageSize, m_pageSize);
     return true;
 }
 

@@ -41,13 +41,20 @@ public:
 class FilePages : public PageSource
 {
 public:
-    FilePages(int fd, std::size_t pageSize) : m_fd(fd), m_pageSize(pageSize) {}
+    FilePages(int fd, std::size_t pageSize);
     bool read(std::uint32_t page, unsigned char *buffer) override;
     std::uint32_t pageCount() const override;
 
 private:
+    // A table's pages mostly follow one another: they are read a window at a
+    // time, one system call for many pages.
+    static constexpr std::size_t PagesPerWindow = 32;
+
     int m_fd;
     std::size_t m_pageSize;
+    std::vector<unsigned char> m_window;
+    std::uint32_t m_windowStart = 0;
+    std::size_t m_windowPages = 0;
 };
 
 class MemoryPages : public PageSource

@@ -107,7 +107,7 @@ bool isKnownType(int type)
 
 RowDecoder::RowDecoder(const JetFormat &format, PageSource &pages, std::vector<ColumnLayout> columns)
     : m_format(format), m_pages(pages), m_columns(std::move(columns)), m_values(m_columns.size()),
-      m_textScratch(m_columns.size()), m_longScratch(m_columns.size())
+      m_textScratch(m_columns.size()), m_longScratch(m_columns.size()), m_presenceOnly(m_columns.size())
 {
 }
 
@@ -267,7 +267,7 @@ void RowDecoder::decodeColumn(std::size_t index, const RowView &row, unsigned ro
         return;
     case JetType::Text:
         value.kind = Value::Kind::Text;
-        value.bytes = text(index, data, size);
+        value.bytes = m_presenceOnly[index] ? (holdsText(data, size) ? "x" : "") : text(index, data, size);
         return;
     case JetType::ExtDateTime:
         extDateTime(column, data, size, value);
@@ -292,10 +292,27 @@ void RowDecoder::decodeColumn(std::size_t index, const RowView &row, unsigned ro
     }
 }
 
+// Whether the text decodes to at least one character, without decoding it.
+bool RowDecoder::holdsText(const unsigned char *data, std::size_t size) const
+{
+    if (m_format.jet3 || size < 2 || data[0] != 0xFF || data[1] != 0xFE)
+        return size >= (m_format.jet3 ? 1 : 2);
+    // Compressed: a zero byte switches between single bytes and UTF-16 units.
+    bool compressed = true;
+    for (std::size_t i = 2; i < size; ++i) {
+        if (data[i] == 0)
+            compressed = !compressed;
+        else if (compressed || i + 1 < size)
+            return true;
+    }
+    return false;
+}
+
 std::string_view RowDecoder::text(std::size_t index, const unsigned char *data, std::size_t size)
 {
     std::string &scratch = m_textScratch[index];
-    scratch.resize(size * MaxUtf8PerByte);
+    if (scratch.size() < size * MaxUtf8PerByte)
+        scratch.resize(size * MaxUtf8PerByte);
     char *end = m_format.jet3 ? windows1252ToUtf8(data, size, scratch.data())
                               : jet4TextToUtf8(data, size, scratch.data());
     return std::string_view(scratch.data(), std::size_t(end - scratch.data()));

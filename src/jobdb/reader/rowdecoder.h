@@ -81,6 +81,10 @@ public:
 
     const std::vector<ColumnLayout> &columns() const { return m_columns; }
 
+    // For column `index`, only whether a text holds anything is wanted: its
+    // value is then an empty text or one of a single character.
+    void wantPresenceOnly(std::size_t index) { m_presenceOnly.at(index) = true; }
+
     // One value per column, valid until the next call; Damaged when a value
     // does not fit in its row or a long value cannot be read whole.
     const std::vector<Value> &decode(const RowView &row);
@@ -90,6 +94,7 @@ private:
     void decodeColumn(std::size_t index, const RowView &row, unsigned rowColumns,
                       const unsigned char *nullMask, std::size_t fixedStart);
     std::string_view text(std::size_t index, const unsigned char *data, std::size_t size);
+    bool holdsText(const unsigned char *data, std::size_t size) const;
     std::string_view longValue(std::size_t index, const unsigned char *data, std::size_t size);
 
     const JetFormat &m_format;
@@ -101,6 +106,7 @@ private:
     bool m_varLocated = false;              // whether the row's offsets were looked for
     std::vector<std::string> m_textScratch; // per column
     std::vector<std::string> m_longScratch; // per column
+    std::vector<bool> m_presenceOnly;
 };
 
 } // namespace reader

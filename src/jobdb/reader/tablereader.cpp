@@ -164,6 +164,10 @@ private:
             }
         }
         RowDecoder decoder(m_file.format(), m_file.pages(), keys);
+        for (std::size_t i = 1; i < keyIndex.size(); ++i) {
+            if (keyIndex[i] > 0)
+                decoder.wantPresenceOnly(std::size_t(keyIndex[i]));
+        }
         walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
                  [&](const RowView &row, RowLocator at) {
                      const std::vector<Value> &values = decoder.decode(row);
