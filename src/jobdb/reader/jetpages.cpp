@@ -1,5 +1,7 @@
 #include "jetpages.h"
 
+#include "littleendian.h"
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -15,21 +17,6 @@ constexpr std::uint16_t FlagsMask = 0xC000;
 constexpr std::uint16_t DeletedFlags = 0xC000;
 constexpr std::uint16_t PointerFlag = 0x4000;   // the row moved; the slot holds where to
 constexpr std::uint16_t MovedHereFlag = 0x8000; // a moved row's data, reached by its pointer only
-
-std::uint16_t le16(const unsigned char *p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-std::uint32_t le24(const unsigned char *p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
-}
-
-std::uint32_t le32(const unsigned char *p)
-{
-    return le24(p) | std::uint32_t(p[3]) << 24;
-}
 
 std::string pageText(std::uint32_t page)
 {
@@ -106,7 +93,8 @@ bool FilePages::read(std::uint32_t page, unsigned char *buffer)
         std::size_t done = 0;
         m_windowPages = 0;
         while (done < m_window.size()) {
-            const ssize_t got = ::pread(m_fd, m_window.data() + done, m_window.size() - done, start + off_t(done));
+            const ssize_t got =
+                ::pread(m_fd, m_window.data() + done, m_window.size() - done, start + off_t(done));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)

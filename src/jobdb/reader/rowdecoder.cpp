@@ -1,6 +1,7 @@
 #include "rowdecoder.h"
 
 #include "jetvalues.h"
+#include "littleendian.h"
 
 #include <cstring>
 
@@ -14,22 +15,6 @@ constexpr std::uint32_t LongValueOnePage = 0x40000000;
 constexpr std::uint32_t LongValueLengthMask = 0x3FFFFFFF;
 constexpr std::size_t NumericSize = 17;
 constexpr std::size_t GuidSize = 16;
-
-std::uint16_t le16(const unsigned char *p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-std::uint32_t le32(const unsigned char *p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
-
-std::uint64_t le64(const unsigned char *p)
-{
-    return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
-}
 
 template <typename T> T bitsAs(auto bits)
 {

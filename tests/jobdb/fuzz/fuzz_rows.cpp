@@ -2,6 +2,7 @@
 // whole file image. The table is the first one whose data page comes up, read
 // with the job table's columns; usage maps are taken from the input too.
 #include "jetpages.h"
+#include "littleendian.h"
 #include "rowdecoder.h"
 
 #include <cstdint>
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::uint32_t le32(const unsigned char *p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
 
 std::vector<reader::ColumnLayout> jobColumns()
 {
@@ -57,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::uint32_t owner = 0;
     for (std::uint32_t page = 1; page < pageCount && owner == 0; ++page) {
         const std::uint8_t *bytes = data + std::size_t(page) * format.pageSize;
-        if (bytes[0] == 0x01 && le32(bytes + 4) > 2)
-            owner = le32(bytes + 4);
+        if (bytes[0] == 0x01 && reader::le32(bytes + 4) > 2)
+            owner = reader::le32(bytes + 4);
     }
     std::vector<std::uint32_t> all(pageCount);
     std::iota(all.begin(), all.end(), 0u);
