@@ -74,6 +74,8 @@ JetFile::JetFile(const char *path) : m_handle(std::make_unique<Handle>())
         throw ReadFailure{FailureKind::NotDatabase, "it cannot be opened as a Jet database"};
     m_version = m_handle->mdb->f->jet_version;
     m_format = JetFormat::forVersion(m_version);
+    if (m_handle->mdb->f->code_page != 0)
+        m_format.codePage = m_handle->mdb->f->code_page;
     m_pages = std::make_unique<FilePages>(fileno(m_handle->mdb->f->stream), m_format.pageSize);
 }
 

@@ -21,6 +21,7 @@ struct JetFormat
 {
     bool jet3 = false;
     std::size_t pageSize = 4096;
+    unsigned codePage = 1252; // of Jet 3's 8-bit texts
 
     static JetFormat forVersion(unsigned versionByte);
     std::size_t rowCountOffset() const { return jet3 ? 8 : 12; }

@@ -3,7 +3,10 @@
 #include "jetvalues.h"
 #include "littleendian.h"
 
+#include <cerrno>
 #include <cstring>
+#include <iconv.h>
+#include <string>
 
 namespace reader {
 
@@ -94,6 +97,20 @@ RowDecoder::RowDecoder(const JetFormat &format, PageSource &pages, std::vector<C
     : m_format(format), m_pages(pages), m_columns(std::move(columns)), m_values(m_columns.size()),
       m_textScratch(m_columns.size()), m_longScratch(m_columns.size()), m_presenceOnly(m_columns.size())
 {
+    if (!format.jet3 || format.codePage == 1252)
+        return;
+    const std::string name = "CP" + std::to_string(format.codePage);
+    const iconv_t handle = iconv_open("UTF-8", name.c_str());
+    if (handle == iconv_t(-1))
+        throw Damaged{"its texts are in code page " + std::to_string(format.codePage) +
+                      ", which cannot be read here"};
+    m_codePage = handle;
+}
+
+RowDecoder::~RowDecoder()
+{
+    if (m_codePage)
+        iconv_close(iconv_t(m_codePage));
 }
 
 // The offsets of the variable-length values, from the end of the row: Jet 4
@@ -298,9 +315,34 @@ std::string_view RowDecoder::text(std::size_t index, const unsigned char *data, 
     std::string &scratch = m_textScratch[index];
     if (scratch.size() < size * MaxUtf8PerByte)
         scratch.resize(size * MaxUtf8PerByte);
-    char *end = m_format.jet3 ? windows1252ToUtf8(data, size, scratch.data())
-                              : jet4TextToUtf8(data, size, scratch.data());
+    char *end = !m_format.jet3 ? jet4TextToUtf8(data, size, scratch.data())
+                : m_codePage   ? codePageToUtf8(data, size, scratch.data())
+                               : windows1252ToUtf8(data, size, scratch.data());
     return std::string_view(scratch.data(), std::size_t(end - scratch.data()));
+}
+
+// A byte the code page does not define becomes U+FFFD.
+char *RowDecoder::codePageToUtf8(const unsigned char *data, std::size_t size, char *out)
+{
+    const auto handle = iconv_t(m_codePage);
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    char *in = const_cast<char *>(reinterpret_cast<const char *>(data));
+    std::size_t inLeft = size;
+    std::size_t outLeft = size * MaxUtf8PerByte;
+    while (inLeft > 0) {
+        if (iconv(handle, &in, &inLeft, &out, &outLeft) != std::size_t(-1))
+            break;
+        if (errno == E2BIG || outLeft < 3)
+            break;
+        // Not a character of the code page, or cut short at the end.
+        *out++ = char(0xEF);
+        *out++ = char(0xBF);
+        *out++ = char(0xBD);
+        outLeft -= 3;
+        ++in;
+        --inLeft;
+    }
+    return out;
 }
 
 // A Memo or OLE value whole: in the row itself, in one row of a long-value

@@ -77,7 +77,11 @@ struct Value
 class RowDecoder
 {
 public:
+    // Damaged when Jet 3 texts are in a code page this system cannot convert.
     RowDecoder(const JetFormat &format, PageSource &pages, std::vector<ColumnLayout> columns);
+    ~RowDecoder();
+    RowDecoder(const RowDecoder &) = delete;
+    RowDecoder &operator=(const RowDecoder &) = delete;
 
     const std::vector<ColumnLayout> &columns() const { return m_columns; }
 
@@ -95,6 +99,7 @@ private:
                       const unsigned char *nullMask, std::size_t fixedStart);
     std::string_view text(std::size_t index, const unsigned char *data, std::size_t size);
     bool holdsText(const unsigned char *data, std::size_t size) const;
+    char *codePageToUtf8(const unsigned char *data, std::size_t size, char *out);
     std::string_view longValue(std::size_t index, const unsigned char *data, std::size_t size);
 
     const JetFormat &m_format;
@@ -107,6 +112,7 @@ private:
     std::vector<std::string> m_textScratch; // per column
     std::vector<std::string> m_longScratch; // per column
     std::vector<bool> m_presenceOnly;
+    void *m_codePage = nullptr; // an iconv handle for a Jet 3 code page other than 1252
 };
 
 } // namespace reader

@@ -315,6 +315,8 @@ void streamTable(const char *path, const char *tableName, const ReadRequest &req
         TableStreamer(file, table, out).run(request);
     } catch (const ReadFailure &failure) {
         writeFailure(out, failure.kind, 0, 0, failure.reason);
+    } catch (const Damaged &damage) {
+        writeFailure(out, FailureKind::Damaged, 0, 0, damage.reason);
     }
 }
 
