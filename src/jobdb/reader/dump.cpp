@@ -179,8 +179,10 @@ void cell(std::string &out, const reader::ColumnLayout &column, const Value &val
     }
     switch (value.kind) {
     case Value::Kind::Null:
-    case Value::Kind::Unsupported:
         out += "\\N";
+        return;
+    case Value::Kind::Unsupported:
+        out += "<UNSUPPORTED_VARLEN>";
         return;
     case Value::Kind::Boolean:
     case Value::Kind::Integer:

@@ -1,5 +1,7 @@
 #include "jetfile.h"
 
+#include "littleendian.h"
+
 // libmdb 1.0.0 wraps its own includes in extern "C", which breaks glib's C++
 // templates: including these first lets their include guards skip them there.
 #include <glib.h>
@@ -55,6 +57,40 @@ const ColumnLayout *findColumn(const std::vector<ColumnLayout> &columns, const c
     return nullptr;
 }
 
+// Which columns hold calculated results, by column number: a flag that
+// libmdb does not read, from the table definition's own bytes (Jet 4 and later).
+std::vector<unsigned> calculatedColumns(const JetFormat &format, PageSource &pages, std::uint32_t definitionPage)
+{
+    constexpr std::size_t ColumnCountAt = 45, RealIndexCountAt = 51, FirstEntryAt = 63;
+    constexpr std::size_t IndexEntrySize = 12, ColumnEntrySize = 25, NumberAt = 5, ExtraFlagsAt = 16;
+    constexpr unsigned char CalculatedFlags = 0xC0;
+    if (format.jet3)
+        return {};
+    // The definition goes on over further pages, each after an 8-byte header.
+    std::vector<unsigned char> definition;
+    std::vector<unsigned char> page(format.pageSize);
+    std::uint32_t next = definitionPage;
+    for (int pagesRead = 0; next != 0 && pagesRead < 64; ++pagesRead) {
+        if (!pages.read(next, page.data()))
+            break;
+        definition.insert(definition.end(), page.begin() + (definition.empty() ? 0 : 8), page.end());
+        next = le32(page.data() + 4);
+    }
+    std::vector<unsigned> calculated;
+    if (definition.size() < FirstEntryAt)
+        return calculated;
+    const std::size_t columns = le16(definition.data() + ColumnCountAt);
+    const std::size_t first = FirstEntryAt + IndexEntrySize * le32(definition.data() + RealIndexCountAt);
+    for (std::size_t i = 0; i < columns; ++i) {
+        const std::size_t entry = first + ColumnEntrySize * i;
+        if (entry + ColumnEntrySize > definition.size())
+            break;
+        if (definition[entry + ExtraFlagsAt] & CalculatedFlags)
+            calculated.push_back(le16(definition.data() + entry + NumberAt));
+    }
+    return calculated;
+}
+
 } // namespace
 
 struct JetFile::Handle
@@ -100,6 +136,10 @@ TableLayout JetFile::layoutAt(std::uint32_t definitionPage, const char *name)
     layout.definitionPage = definitionPage;
     layout.storedRows = table->num_rows;
     layout.columns = columnLayouts(table);
+    for (const unsigned number : calculatedColumns(m_format, *m_pages, definitionPage)) {
+        for (ColumnLayout &column : layout.columns)
+            column.calculated = column.calculated || column.number == number;
+    }
     const std::string map(reinterpret_cast<const char *>(table->usage_map), table->map_sz);
     mdb_free_tabledef(table);
     layout.dataPages = usageMapPages(map, m_format, *m_pages);

@@ -216,6 +216,13 @@ void RowDecoder::decodeColumn(std::size_t index, const RowView &row, unsigned ro
         data = row.data + start;
         size = end - start;
     }
+    // A calculated column's result is stored in the type that the table's
+    // properties name, which may differ from the column's own (a Currency
+    // result in a Double column): not read here rather than misread.
+    if (column.calculated) {
+        value.kind = Value::Kind::Unsupported;
+        return;
+    }
     const std::size_t width = fixedWidth(column.type);
     if (size < width)
         throw Damaged{"column " + column.name + " holds fewer bytes than its type needs"};

@@ -44,6 +44,9 @@ struct ColumnLayout
     unsigned size = 0;
     bool fixed = false;
     int scale = 0; // Numeric only
+    // An expression's stored result (Access 2010 and later), whose type only
+    // the table's properties tell.
+    bool calculated = false;
 };
 
 struct Value
@@ -61,7 +64,7 @@ struct Value
         Binary,      // Binary and Ole
         Guid,        // `bytes` the 16 stored bytes
         ExtDateTime, // `integer` days since 0001-01-01, `ticks` 100 ns since midnight
-        Unsupported, // a type this reader does not know
+        Unsupported, // a type this reader does not know, or a calculated result
     };
     Kind kind = Kind::Null;
     std::int64_t integer = 0;

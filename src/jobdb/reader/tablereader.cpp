@@ -248,9 +248,10 @@ private:
     {
         switch (value.kind) {
         case Value::Kind::Null:
-        case Value::Kind::Unsupported:
             putTag(ValueTag::Null);
             return;
+        case Value::Kind::Unsupported:
+            throw Damaged{"it has a calculated column, whose results cannot be read"};
         case Value::Kind::Boolean:
             // Jet's True is -1.
             putInteger(value.integer ? -1 : 0);
