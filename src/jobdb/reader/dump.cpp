@@ -19,7 +19,7 @@ using reader::Value;
 
 const char *typeName(const reader::ColumnLayout &column)
 {
-    switch (column.type) {
+    switch (column.valueType()) {
     case JetType::Boolean:
         return "BOOLEAN";
     case JetType::Byte:
@@ -167,7 +167,7 @@ void binary(std::string &out, std::string_view bytes)
 
 void cell(std::string &out, const reader::ColumnLayout &column, const Value &value)
 {
-    if (column.type == JetType::Complex) {
+    if (column.valueType() == JetType::Complex) {
         out += "<COMPLEX_TYPE>";
         return;
     }

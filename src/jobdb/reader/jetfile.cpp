@@ -1,5 +1,6 @@
 #include "jetfile.h"
 
+#include "jetvalues.h"
 #include "littleendian.h"
 
 // libmdb 1.0.0 wraps its own includes in extern "C", which breaks glib's C++
@@ -8,6 +9,7 @@
 #include <iconv.h>
 #include <mdbtools.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -59,7 +61,8 @@ const ColumnLayout *findColumn(const std::vector<ColumnLayout> &columns, const c
 
 // Which columns hold calculated results, by column number: a flag that
 // libmdb does not read, from the table definition's own bytes (Jet 4 and later).
-std::vector<unsigned> calculatedColumns(const JetFormat &format, PageSource &pages, std::uint32_t definitionPage)
+std::vector<unsigned> calculatedColumns(const JetFormat &format, PageSource &pages,
+                                        std::uint32_t definitionPage)
 {
     constexpr std::size_t ColumnCountAt = 45, RealIndexCountAt = 51, FirstEntryAt = 63;
     constexpr std::size_t IndexEntrySize = 12, ColumnEntrySize = 25, NumberAt = 5, ExtraFlagsAt = 16;
@@ -89,6 +92,58 @@ std::vector<unsigned> calculatedColumns(const JetFormat &format, PageSource &pag
             calculated.push_back(le16(definition.data() + entry + NumberAt));
     }
     return calculated;
+}
+
+// The result type of each calculated column, by column name, from the table's
+// properties ("MR2" then blocks: a pool of property names, then per column
+// its properties, each naming its property by its place in the pool).
+std::vector<std::pair<std::string, int>> resultTypes(std::string_view blob)
+{
+    std::vector<std::pair<std::string, int>> types;
+    const auto *p = reinterpret_cast<const unsigned char *>(blob.data());
+    const std::size_t size = blob.size();
+    auto utf8 = [](const unsigned char *text, std::size_t length) {
+        std::string out(length * MaxUtf8PerByte, '\0');
+        out.resize(std::size_t(jet4TextToUtf8(text, length, out.data()) - out.data()));
+        return out;
+    };
+    if (size < 4 || std::memcmp(p, "MR2", 4) != 0)
+        return types;
+    std::vector<std::string> names;
+    for (std::size_t at = 4; at + 6 <= size;) {
+        const std::size_t length = le32(p + at);
+        const unsigned kind = le16(p + at + 4);
+        if (length < 6 || length > size - at)
+            break;
+        const unsigned char *block = p + at + 6;
+        const std::size_t blockSize = length - 6;
+        if (kind == 0x80) {
+            for (std::size_t i = 0; i + 2 <= blockSize;) {
+                const std::size_t nameLength = le16(block + i);
+                if (nameLength > blockSize - i - 2)
+                    break;
+                names.push_back(utf8(block + i + 2, nameLength));
+                i += 2 + nameLength;
+            }
+        } else if ((kind == 0x00 || kind == 0x01) && blockSize >= 6) {
+            const std::size_t nameLength = le16(block + 4);
+            if (nameLength <= blockSize - 6) {
+                const std::string column = utf8(block + 6, nameLength);
+                for (std::size_t i = 6 + nameLength; i + 8 <= blockSize;) {
+                    const std::size_t entryLength = le16(block + i);
+                    const std::size_t index = le16(block + i + 4);
+                    const std::size_t dataSize = le16(block + i + 6);
+                    if (entryLength < 8 || entryLength > blockSize - i || dataSize > entryLength - 8)
+                        break;
+                    if (index < names.size() && names[index] == "ResultType" && dataSize >= 1)
+                        types.emplace_back(column, block[i + 8]);
+                    i += entryLength;
+                }
+            }
+        }
+        at += length;
+    }
+    return types;
 }
 
 } // namespace
@@ -166,18 +221,21 @@ TableLayout JetFile::table(const char *name)
     // damaged catalog need not spoil.
     RowDecoder decoder(m_format, *m_pages, {*id, *objectName, *type});
     std::uint32_t found = 0;
+    RowLocator foundAt;
     std::uint64_t rows = 0;
     try {
         rows = walkRows(
             m_format, *m_pages, CatalogDefinitionPage, catalog.dataPages,
-            [&](const RowView &row, RowLocator) {
+            [&](const RowView &row, RowLocator at) {
                 const std::vector<Value> &values = decoder.decode(row);
                 if (values[0].kind != Value::Kind::Integer || values[1].kind != Value::Kind::Text ||
                     values[2].kind != Value::Kind::Integer || (values[2].integer & 0x7F) != LocalTableType)
                     return;
                 const std::string objectText(values[1].bytes);
-                if (found == 0 && strcasecmp(objectText.c_str(), name) == 0)
+                if (found == 0 && strcasecmp(objectText.c_str(), name) == 0) {
                     found = std::uint32_t(values[0].integer) & PageOfObjectId;
+                    foundAt = at;
+                }
             });
     } catch (const Damaged &damage) {
         throw ReadFailure{FailureKind::CatalogDamaged, "its list of tables is incomplete: " + damage.reason};
@@ -187,7 +245,26 @@ TableLayout JetFile::table(const char *name)
     if (found == 0)
         throw ReadFailure{FailureKind::TableNotFound, "it has no table " + quoted(name)};
     try {
-        return layoutAt(found, name);
+        TableLayout layout = layoutAt(found, name);
+        const ColumnLayout *properties = findColumn(catalog.columns, "LvProp");
+        const bool calculated = std::any_of(layout.columns.begin(), layout.columns.end(),
+                                            [](const ColumnLayout &column) { return column.calculated; });
+        // Only a table with calculated columns needs its properties: the
+        // types of their results.
+        if (calculated && properties) {
+            RowDecoder propertyDecoder(m_format, *m_pages, {*properties});
+            RowFetcher fetcher(m_format, *m_pages, CatalogDefinitionPage);
+            const Value &blob = propertyDecoder.decode(fetcher.fetch(foundAt)).front();
+            if (blob.kind == Value::Kind::Binary) {
+                for (const auto &[columnName, resultType] : resultTypes(blob.bytes)) {
+                    for (ColumnLayout &column : layout.columns) {
+                        if (column.calculated && column.name == columnName && isKnownType(resultType))
+                            column.resultType = resultType;
+                    }
+                }
+            }
+        }
+        return layout;
     } catch (const Damaged &damage) {
         throw ReadFailure{FailureKind::Damaged, damage.reason};
     }

@@ -216,18 +216,14 @@ void RowDecoder::decodeColumn(std::size_t index, const RowView &row, unsigned ro
         data = row.data + start;
         size = end - start;
     }
-    // A calculated column's result is stored in the type that the table's
-    // properties name, which may differ from the column's own (a Currency
-    // result in a Double column): not read here rather than misread.
-    if (column.calculated) {
-        value.kind = Value::Kind::Unsupported;
+    if (column.calculated && !unwrapCalculated(index, data, size, value))
         return;
-    }
-    const std::size_t width = fixedWidth(column.type);
+    const int type = column.valueType();
+    const std::size_t width = fixedWidth(type);
     if (size < width)
         throw Damaged{"column " + column.name + " holds fewer bytes than its type needs"};
 
-    switch (column.type) {
+    switch (type) {
     case JetType::Byte:
         value.kind = Value::Kind::Integer;
         value.integer = data[0];
@@ -282,7 +278,9 @@ void RowDecoder::decodeColumn(std::size_t index, const RowView &row, unsigned ro
         extDateTime(column, data, size, value);
         return;
     case JetType::Memo: {
-        const std::string_view raw = longValue(index, data, size);
+        const std::string_view raw = column.calculated
+                                         ? std::string_view(reinterpret_cast<const char *>(data), size)
+                                         : longValue(index, data, size);
         value.kind = Value::Kind::Text;
         value.bytes = text(index, reinterpret_cast<const unsigned char *>(raw.data()), raw.size());
         return;
@@ -298,6 +296,52 @@ void RowDecoder::decodeColumn(std::size_t index, const RowView &row, unsigned ro
     default:
         value.kind = Value::Kind::Unsupported;
         return;
+    }
+}
+
+// A calculated column's stored result: 16 bytes, the result's length, the
+// result in the type that the table's properties name. False when the value
+// is settled here (Null, a Yes/No, a Decimal, or one that cannot be read).
+bool RowDecoder::unwrapCalculated(std::size_t index, const unsigned char *&data, std::size_t &size,
+                                  Value &value)
+{
+    constexpr std::size_t LengthAt = 16;
+    const ColumnLayout &column = m_columns[index];
+    // Without its type the result could only be guessed at (a Currency result
+    // lies in a Double column): not read rather than misread.
+    if (column.resultType == 0) {
+        value.kind = Value::Kind::Unsupported;
+        return false;
+    }
+    if (column.resultType == JetType::Memo) {
+        const std::string_view whole = longValue(index, data, size);
+        data = reinterpret_cast<const unsigned char *>(whole.data());
+        size = whole.size();
+    }
+    if (size < LengthAt + 4)
+        throw Damaged{"column " + column.name + " holds fewer bytes than its type needs"};
+    size = std::min<std::size_t>(le32(data + LengthAt), size - LengthAt - 4);
+    data += LengthAt + 4;
+    switch (column.resultType) {
+    case JetType::Boolean:
+        value.kind = Value::Kind::Boolean;
+        value.integer = size > 0 && data[0] != 0;
+        return false;
+    case JetType::Numeric:
+        // Windows' DECIMAL: 2 bytes, the scale, the sign, then the high 32
+        // bits and the low 64 bits of the magnitude, little-endian.
+        if (size == 0)
+            return false;
+        if (size < 16)
+            throw Damaged{"column " + column.name + " holds fewer bytes than its type needs"};
+        value.kind = Value::Kind::Decimal;
+        value.scale = data[2];
+        value.negative = data[3] != 0;
+        value.magnitude = static_cast<unsigned __int128>(le32(data + 4)) << 64 | le64(data + 8);
+        return false;
+    default:
+        // A fixed-size result of no bytes is Null.
+        return !(size == 0 && fixedWidth(column.resultType) > 0);
     }
 }
 

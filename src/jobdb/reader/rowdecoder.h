@@ -45,8 +45,12 @@ struct ColumnLayout
     bool fixed = false;
     int scale = 0; // Numeric only
     // An expression's stored result (Access 2010 and later), whose type only
-    // the table's properties tell.
+    // the table's properties tell (0 while they did not).
     bool calculated = false;
+    int resultType = 0;
+
+    // The type its values have.
+    int valueType() const { return calculated && resultType != 0 ? resultType : type; }
 };
 
 struct Value
@@ -104,6 +108,7 @@ private:
     bool holdsText(const unsigned char *data, std::size_t size) const;
     char *codePageToUtf8(const unsigned char *data, std::size_t size, char *out);
     std::string_view longValue(std::size_t index, const unsigned char *data, std::size_t size);
+    bool unwrapCalculated(std::size_t index, const unsigned char *&data, std::size_t &size, Value &value);
 
     const JetFormat &m_format;
     PageSource &m_pages;

@@ -134,7 +134,7 @@ private:
         m_out.putU32(m_table.storedRows);
         m_out.putU16(static_cast<std::uint16_t>(m_table.columns.size()));
         for (const ColumnLayout &column : m_table.columns) {
-            m_out.putU8(static_cast<std::uint8_t>(kindOf(column.type)));
+            m_out.putU8(static_cast<std::uint8_t>(kindOf(column.valueType())));
             m_out.putU16(static_cast<std::uint16_t>(column.name.size()));
             m_out.putBytes(column.name);
         }
