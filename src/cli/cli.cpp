@@ -22,7 +22,7 @@ constexpr int FileAlreadyExists = 58;
 
 const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
                               "       vornel-invoicing show DATABASE INVOICE\n"
-                              "       vornel-invoicing export DATABASE INVOICE -o FILE [--force]\n"
+                              "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force]\n"
                               "       vornel-invoicing export DATABASE --all -d DIR [--force]\n"
                               "       vornel-invoicing --help | --version\n"
                               "Without arguments the program opens its window.\n";

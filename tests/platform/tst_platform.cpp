@@ -829,7 +829,7 @@ void TestPlatform::writeTextFileSpecialTargets_data()
     QTest::addColumn<int>("error");
     QTest::addRow("FIFO with a reader") << "fifo" << 0;
     QTest::addRow("FIFO nobody reads") << "lonely fifo" << 75;
-    QTest::addRow("device") << "/dev/null" << 0;
+    QTest::addRow("device") << "null device" << 0;
     QTest::addRow("link to a regular file") << "link" << 0;
 }
 
@@ -849,8 +849,8 @@ void TestPlatform::writeTextFileSpecialTargets()
     } else if (kind == "link") {
         QVERIFY(writeBytes(dir.filePath("real.htm"), "old"));
         QVERIFY(QFile::link(dir.filePath("real.htm"), path));
-    } else {
-        path = kind;
+    } else if (!makeNullDevice(path)) {
+        QSKIP("no device node can be made here (needs root and CAP_MKNOD)");
     }
     struct stat before;
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);

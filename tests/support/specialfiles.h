@@ -17,6 +17,7 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -39,6 +40,13 @@ inline bool makeSocketFile(const QString &path)
     if (fd >= 0)
         ::close(fd);
     return bound;
+}
+
+// A device node of our own that works as /dev/null, so that a fault that
+// replaced its target would replace this one and not the machine's.
+inline bool makeNullDevice(const QString &path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }
 
 // The reading end of a FIFO, opened without waiting for a writer, so that a
