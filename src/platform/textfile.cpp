@@ -212,6 +212,8 @@ QByteArray utf16Bytes(QStringView text, bool bigEndian)
 // numeric character reference instead of a question mark.
 QByteArray eightBitBytes(QStringView text, TextEncoding encoding)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     if (encoding == TextEncoding::Windows1252) {
         QStringEncoder whole(windows1252);
         if (!whole.isValid())

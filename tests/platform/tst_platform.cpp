@@ -543,6 +543,9 @@ void TestPlatform::lineReader_data()
     QTest::addRow("1252 quotes") << QByteArray("\x93hi\x94") << QStringList{"\u201chi\u201d"} << ansi;
     QTest::addRow("truncated utf8 is 1252") << QByteArray("a\xc3") << QStringList{"aÃ"} << ansi;
     QTest::addRow("overlong utf8 is 1252") << QByteArray("\xc0\xaf") << QStringList{"À¯"} << ansi;
+    QTest::addRow("utf8 mark inside a file is text") << QByteArray("a\r\n\xef\xbb\xbf"
+                                                                   "b")
+                                                     << QStringList{"a", "\ufeffb"} << utf8;
     QTest::addRow("utf8 BOM alone") << QByteArray("\xef\xbb\xbf") << QStringList{}
                                     << int(TextEncoding::Utf8WithByteOrderMark);
     const int le = int(TextEncoding::Utf16LittleEndian);
