@@ -4,10 +4,11 @@
 #include "int16.h"
 #include "numbertext.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace Functions {
 
@@ -88,8 +89,9 @@ bool fileExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    // stat() only asks for the type: a FIFO is never opened here, so nothing waits for a writer.
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace Functions

@@ -14,7 +14,8 @@ QString formatSignificant(double value, qint16 digits);
 // The base-10 logarithm as ln(value) / ln(10); a value of 0 or less is error 5.
 double log10(double value);
 
-// True for an existing path that is not a directory; never fails.
+// True for an existing regular file (also through a symbolic link): a
+// directory, a FIFO, a socket or a device counts as no file. Never fails.
 bool fileExists(const QString &path);
 
 } // namespace Functions

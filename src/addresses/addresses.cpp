@@ -33,24 +33,34 @@ constexpr BoxLines SellerLines{1, 3, 4, 5, 2};
 constexpr qint16 JobFileFirstLine = 0;
 constexpr BoxLines CustomerLines{118, 119, 120, 121, 128};
 
+// The box that the line at `counter` fills, or none.
+platform::TextControl *boxFor(qint16 counter, const BoxLines &lines, platform::AddressBoxes &boxes)
+{
+    if (counter == lines.line1)
+        return &boxes.line1;
+    if (counter == lines.line2)
+        return &boxes.line2;
+    if (counter == lines.line3Left)
+        return &boxes.line3Left;
+    if (counter == lines.line3Right)
+        return &boxes.line3Right;
+    if (counter == lines.phone)
+        return &boxes.phone;
+    return nullptr;
+}
+
 // Reads the whole file, also past the last line that fills a box; the 16-bit
-// counter fails with 6 once it would pass 32,767.
+// counter fails with 6 once it would pass 32,767. A line that fills no box is
+// passed over without being kept.
 void fillFromFile(const QString &path, qint16 firstLine, const BoxLines &lines, platform::AddressBoxes &boxes)
 {
     platform::LineReader file(path);
     qint16 counter = firstLine;
     while (!file.atEnd()) {
-        const QString line = file.readLine();
-        if (counter == lines.line1)
-            boxes.line1.setText(line);
-        else if (counter == lines.line2)
-            boxes.line2.setText(line);
-        else if (counter == lines.line3Left)
-            boxes.line3Left.setText(line);
-        else if (counter == lines.line3Right)
-            boxes.line3Right.setText(line);
-        else if (counter == lines.phone)
-            boxes.phone.setText(line);
+        if (platform::TextControl *box = boxFor(counter, lines, boxes))
+            box->setText(file.readLine());
+        else
+            file.skipLine();
         counter = platform::add16(counter, 1);
     }
 }

@@ -22,7 +22,7 @@ constexpr int FileAlreadyExists = 58;
 
 const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
                               "       vornel-invoicing show DATABASE INVOICE\n"
-                              "       vornel-invoicing export DATABASE INVOICE -o FILE [--force]\n"
+                              "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force]\n"
                               "       vornel-invoicing export DATABASE --all -d DIR [--force]\n"
                               "       vornel-invoicing --help | --version\n"
                               "Without arguments the program opens its window.\n";
@@ -60,23 +60,33 @@ int reportFailure(const platform::Error &error)
 
 // What the window's Save writes after start-up and a pick of `invoiceText`.
 // The seller block is the one start-up filled; the rest comes from the pick.
+// FILE "-" is standard output.
 void exportInvoice(const QString &databasePath, const QString &invoiceText, platform::MemoryAddress seller,
-                   const QString &file, bool force)
+                   const QString &file, bool force, platform::FileSync sync = platform::FileSync::EachFile)
 {
-    // A folder is no file to replace, whatever --force says.
-    if (QFileInfo(file).isDir())
-        throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
-    if (!force && QFileInfo::exists(file))
-        throw platform::Error(
-            FileAlreadyExists,
-            QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
+    const bool toStandardOutput = file == QLatin1String("-");
+    if (!toStandardOutput) {
+        const QFileInfo target(file);
+        // A folder is no file to replace, whatever --force says.
+        if (target.isDir())
+            throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
+        // Only a regular file is ever replaced; a device or a FIFO is written
+        // where it is, so it needs no --force.
+        if (!force && target.isFile())
+            throw platform::Error(
+                FileAlreadyExists,
+                QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
+    }
     platform::MemoryInvoiceForm window;
     window.soldBy = seller;
     window.cboInvoices.setText(invoiceText);
     platform::InvoiceForm form = window.form();
     jobdb::JobDatabaseReferences refs;
     jobdb::runInvoiceReport(refs, databasePath, form);
-    invoice::saveInvoice(invoice::fillInvoiceTemplate(form), file);
+    if (toStandardOutput)
+        invoice::printInvoice(invoice::fillInvoiceTemplate(form));
+    else
+        invoice::saveInvoice(invoice::fillInvoiceTemplate(form), file, sync);
 }
 
 platform::MemoryAddress loadSeller()
@@ -183,7 +193,9 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
         const QString file =
             QDir(options.directory).filePath(QStringLiteral("invoice-%1.htm").arg(entries[i]));
         try {
-            exportInvoice(options.database, entries[i], seller, file, options.force);
+            // One sync for the whole folder below instead of one per file.
+            exportInvoice(options.database, entries[i], seller, file, options.force,
+                          platform::FileSync::Later);
         } catch (...) {
             ++failed;
             if (progress)
@@ -197,14 +209,28 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
     }
     if (progress)
         err() << "\r\033[K";
+    // Only invoices that are on the disk count as exported.
+    bool synced = true;
+    if (failed < entries.size()) {
+        try {
+            platform::syncFileSystem(options.directory);
+        } catch (...) {
+            synced = false;
+            err() << errorLine(platform::errorFromCurrentException()) << " (writing " << options.directory
+                  << " to the disk)\n";
+        }
+    }
+    const int exported = synced ? int(entries.size()) - failed : 0;
     // The summary is a message, not a result: standard output stays free for results.
     err() << QStringLiteral("%1 of %2 invoices exported to %3")
-                 .arg(entries.size() - failed)
+                 .arg(exported)
                  .arg(entries.size())
                  .arg(options.directory)
-          << (failed ? QStringLiteral(", %1 failed").arg(failed) : QString()) << "\n";
+          << (exported < entries.size() ? QStringLiteral(", %1 failed").arg(entries.size() - exported)
+                                        : QString())
+          << "\n";
     err().flush();
-    return failed ? ExitFailure : 0;
+    return exported < entries.size() ? ExitFailure : 0;
 }
 
 int exportCommand(const QStringList &args)

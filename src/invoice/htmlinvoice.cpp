@@ -42,47 +42,59 @@ ItemColumns itemColumns(const platform::ReportRows &lvReport)
 
 FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form)
 {
-    using platform::replaceAll;
-
     platform::LineReader templateFile(platform::programDirectory() + QStringLiteral("/invoice.htm"));
     FilledInvoice invoice;
     invoice.encoding = templateFile.encoding();
     QString &text = invoice.text;
-    while (!templateFile.atEnd())
-        text += templateFile.readLine() + lineEnd;
+    // Room for the whole template at once, and for lines that end in LF alone.
+    text.reserve(templateFile.size() + templateFile.size() / 8 + 2);
+    while (!templateFile.atEnd()) {
+        text += templateFile.readLine();
+        text += lineEnd;
+    }
 
     // Each replacement searches the whole text, including what earlier ones
     // inserted, so this order is part of the result.
-    text = replaceAll(text, QStringLiteral("(Number)"), form.cboInvoices.text());
-    text = replaceAll(text, QStringLiteral("(SoldToAddress1)"), form.soldTo.line1.text());
-    text = replaceAll(text, QStringLiteral("(SoldToAddress2)"), form.soldTo.line2.text());
-    text = replaceAll(text, QStringLiteral("(SoldToAddress3)"), lineThree(form.soldTo));
-    text = replaceAll(text, QStringLiteral("(SoldToPhone)"), form.soldTo.phone.text());
-    text = replaceAll(text, QStringLiteral("(SoldByAddress1)"), form.soldBy.line1.text());
-    text = replaceAll(text, QStringLiteral("(SoldByAddress2)"), form.soldBy.line2.text());
-    text = replaceAll(text, QStringLiteral("(SoldByAddress3)"), lineThree(form.soldBy));
-    text = replaceAll(text, QStringLiteral("(SoldByPhone)"), form.soldBy.phone.text());
+    const auto replace = [&text](const QString &placeholder, const QString &value) {
+        platform::replaceAllInPlace(text, placeholder, value);
+    };
+    replace(QStringLiteral("(Number)"), form.cboInvoices.text());
+    replace(QStringLiteral("(SoldToAddress1)"), form.soldTo.line1.text());
+    replace(QStringLiteral("(SoldToAddress2)"), form.soldTo.line2.text());
+    replace(QStringLiteral("(SoldToAddress3)"), lineThree(form.soldTo));
+    replace(QStringLiteral("(SoldToPhone)"), form.soldTo.phone.text());
+    replace(QStringLiteral("(SoldByAddress1)"), form.soldBy.line1.text());
+    replace(QStringLiteral("(SoldByAddress2)"), form.soldBy.line2.text());
+    replace(QStringLiteral("(SoldByAddress3)"), lineThree(form.soldBy));
+    replace(QStringLiteral("(SoldByPhone)"), form.soldBy.phone.text());
 
     const ItemColumns columns = itemColumns(form.lvReport);
-    text = replaceAll(text, QStringLiteral("(ServiceItems)"), columns.services);
-    text = replaceAll(text, QStringLiteral("(TimeSpent)"), columns.hours);
-    text = replaceAll(text, QStringLiteral("(Price)"), columns.prices);
-    text = replaceAll(text, QStringLiteral("(Total)"), columns.totals);
-    text = replaceAll(text, QStringLiteral("(TotalHours)"),
-                      replaceAll(form.lblTotalHours.text(), QStringLiteral("Total Hours: "), QString()));
-    text = replaceAll(text, QStringLiteral("(GrandTotal)"),
-                      replaceAll(form.lblTotal.text(), QStringLiteral("Grand Total: "), QString()));
+    replace(QStringLiteral("(ServiceItems)"), columns.services);
+    replace(QStringLiteral("(TimeSpent)"), columns.hours);
+    replace(QStringLiteral("(Price)"), columns.prices);
+    replace(QStringLiteral("(Total)"), columns.totals);
+    replace(QStringLiteral("(TotalHours)"),
+            platform::replaceAll(form.lblTotalHours.text(), QStringLiteral("Total Hours: "), QString()));
+    replace(QStringLiteral("(GrandTotal)"),
+            platform::replaceAll(form.lblTotal.text(), QStringLiteral("Grand Total: "), QString()));
     return invoice;
 }
 
-void saveInvoice(const FilledInvoice &invoice, const QString &path)
+void saveInvoice(FilledInvoice invoice, const QString &path, platform::FileSync sync)
 {
-    platform::writeTextFile(path, invoice.text + lineEnd, invoice.encoding);
+    invoice.text += lineEnd;
+    platform::writeTextFile(path, invoice.text, invoice.encoding, sync);
+}
+
+void printInvoice(FilledInvoice invoice)
+{
+    invoice.text += lineEnd;
+    platform::writeStandardOutput(invoice.text, invoice.encoding);
 }
 
 void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice)
 {
-    const FilledInvoice invoice = fillInvoiceTemplate(form);
+    FilledInvoice invoice = fillInvoiceTemplate(form);
 
     cdSaveInvoice.DialogTitle = QStringLiteral("Save");
     cdSaveInvoice.InitDir = platform::programDirectory();
@@ -90,7 +102,7 @@ void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cd
     cdSaveInvoice.Flags = platform::CommonDialog::OverwritePrompt;
     cdSaveInvoice.ShowSave();
 
-    saveInvoice(invoice, cdSaveInvoice.FileName);
+    saveInvoice(std::move(invoice), cdSaveInvoice.FileName);
 }
 
 } // namespace invoice

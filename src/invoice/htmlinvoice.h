@@ -21,7 +21,11 @@ FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form);
 
 // Writes the filled invoice followed by CR LF to path; a failed write leaves
 // an existing file as it was.
-void saveInvoice(const FilledInvoice &invoice, const QString &path);
+void saveInvoice(FilledInvoice invoice, const QString &path,
+                 platform::FileSync sync = platform::FileSync::EachFile);
+
+// The same, to standard output.
+void printInvoice(FilledInvoice invoice);
 
 // generateHTMLInvoice without its guard: fill, ask for the file, save.
 void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice);

@@ -27,7 +27,9 @@ QString runtimeErrorDescription(int number)
         return QStringLiteral("Bad file name or number");
     case ErrorNumber::FileNotFound:
         return QStringLiteral("File not found");
-    case 62:
+    case ErrorNumber::DiskFull:
+        return QStringLiteral("Disk full");
+    case ErrorNumber::InputPastEndOfFile:
         return QStringLiteral("Input past end of file");
     case ErrorNumber::PermissionDenied:
         return QStringLiteral("Permission denied");

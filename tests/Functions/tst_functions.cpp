@@ -1,5 +1,6 @@
 #include "error.h"
 #include "functions.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +191,13 @@ void TestFunctions::fileExists_data()
     QTest::addRow("missing folder") << "nofolder/job.txt" << false;
     QTest::addRow("file used as folder") << "job.txt/inner.txt" << false;
     QTest::addRow("empty path") << "" << false;
+    // Nothing that cannot be read as a file: a FIFO blocks, a device never ends.
+    QTest::addRow("FIFO") << "fifo" << false;
+    QTest::addRow("socket") << "socket" << false;
+    QTest::addRow("device") << "/dev/zero" << false;
+    QTest::addRow("link to a file") << "job-link" << true;
+    QTest::addRow("link to a FIFO") << "fifo-link" << false;
+    QTest::addRow("dangling link") << "dangling-link" << false;
 }
 
 void TestFunctions::fileExists()
@@ -204,7 +212,14 @@ void TestFunctions::fileExists()
     QVERIFY(writeFile(dir.filePath("locked.txt")));
     QVERIFY(QFile::setPermissions(dir.filePath("locked.txt"), QFileDevice::Permissions()));
     QVERIFY(QDir(dir.path()).mkdir("folder"));
-    const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
+    QVERIFY(makeFifo(dir.filePath("fifo")));
+    QVERIFY(makeSocketFile(dir.filePath("socket")));
+    QVERIFY(QFile::link(dir.filePath("job.txt"), dir.filePath("job-link")));
+    QVERIFY(QFile::link(dir.filePath("fifo"), dir.filePath("fifo-link")));
+    QVERIFY(QFile::link(dir.filePath("gone.txt"), dir.filePath("dangling-link")));
+    const QString path = relativePath.isEmpty()         ? QString()
+                         : relativePath.startsWith('/') ? relativePath
+                                                        : dir.filePath(relativePath);
     bool result = !exists;
     QCOMPARE(errorOf([&] { result = Functions::fileExists(path); }), 0);
     QCOMPARE(result, exists);

@@ -1,6 +1,7 @@
 #include "addresses.h"
 #include "error.h"
 #include "fixturedb.h"
+#include "specialfiles.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -40,6 +41,15 @@ QByteArray jobLines(int count, const QHash<int, QByteArray> &overrides = {}, con
     return bytes;
 }
 
+// Text as UTF-16 in either byte order, with its byte-order mark, as Notepad saves "Unicode".
+QByteArray utf16(const QByteArray &latin1, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const char c : latin1)
+        bytes += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
+    return bytes;
+}
+
 // Runs `body` and returns the number of the platform error it raised, 0 for none.
 template <class Body> int errorNumberOf(Body &&body)
 {
@@ -64,6 +74,8 @@ private slots:
     void sellerFile_data();
     void sellerFile();
     void sellerFileMissing();
+    void sellerFileNotRegular_data();
+    void sellerFileNotRegular();
 
     void customerBlock_data();
     void customerBlock();
@@ -98,6 +110,10 @@ void tst_Addresses::initTestCase()
     writeBytes(job("32767.job"), jobLines(32767));
     writeBytes(job("32768.job"), jobLines(32768));
     QVERIFY(jobs.mkdir(QStringLiteral("folder.job")));
+    QVERIFY(makeFifo(job("fifo.job")));
+    QVERIFY(makeSocketFile(job("socket.job")));
+    writeBytes(job("utf16le.job"), utf16(jobLines(129, {{119, "J\xfcrgen"}}), false));
+    writeBytes(job("utf16be.job"), utf16(jobLines(129, {{119, "J\xfcrgen"}}), true));
 
     // Each invoice names its job file; the rows' other fields do not matter to the path query.
     const QString rows =
@@ -123,7 +139,13 @@ void tst_Addresses::initTestCase()
             .arg(job("118.job"), job("119.job"), job("122.job"), job("129.job"), job("140.job"),
                  job("spaces.job"), job("folder.job"), job("missing.job"), job("B.job"), job("a.job"),
                  job("32767.job"), job("32768.job"), job("129.job"))
-            .arg(job("lf.job"), job("cp1252.job"));
+            .arg(job("lf.job"), job("cp1252.job")) +
+        QStringLiteral("20\t19\tWork\t1\t10\t%1\n"
+                       "21\t20\tWork\t1\t10\t/dev/zero\n"
+                       "22\t21\tWork\t1\t10\t%2\n"
+                       "23\t22\tWork\t1\t10\t%3\n"
+                       "24\t23\tWork\t1\t10\t%4\n")
+            .arg(job("fifo.job"), job("socket.job"), job("utf16le.job"), job("utf16be.job"));
     m_databasePath = writeFixtureDatabase(m_jobsDir, QStringLiteral("jobs.mdb"), vornelTable(rows));
 }
 
@@ -175,6 +197,11 @@ void tst_Addresses::sellerFile_data()
                            << QStringList{QStringLiteral("Müller"), QString(), QString(), QString(),
                                           QString()}
                            << 0;
+    const QByteArray sellerText("M\xfcller\r\n0113\r\n1 High St\r\n");
+    const QStringList sellerBoxes{QStringLiteral("Müller"), QStringLiteral("1 High St"), QString(), QString(),
+                                  QStringLiteral("0113")};
+    QTest::addRow("UTF-16 LE") << utf16(sellerText, false) << sellerBoxes << 0;
+    QTest::addRow("UTF-16 BE") << utf16(sellerText, true) << sellerBoxes << 0;
 
     // The counter starts at 1 and cannot pass 32767.
     QStringList filled;
@@ -206,6 +233,38 @@ void tst_Addresses::sellerFileMissing()
     QCOMPARE(errorNumberOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }),
              int(platform::ErrorNumber::FileNotFound));
     // Cleared before the file was opened.
+    QCOMPARE(texts(soldBy), QStringList(5));
+}
+
+// A seller file that cannot be read as a file fails at once, not after a wait
+// for a writer or a read without end.
+void tst_Addresses::sellerFileNotRegular_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("FIFO") << QStringLiteral("fifo");
+    QTest::addRow("link to an endless device") << QStringLiteral("device");
+    QTest::addRow("folder") << QStringLiteral("folder");
+}
+
+void tst_Addresses::sellerFileNotRegular()
+{
+    QFETCH(QString, kind);
+    const QString seller = QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq"));
+    QFile::remove(seller);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(makeFifo(seller));
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), seller));
+    else
+        QVERIFY(QDir().mkdir(seller));
+    platform::MemoryAddress soldBy;
+    prefill(soldBy);
+    const int error = errorNumberOf([&] { addresses::loadSellerAddress(soldBy.boxes()); });
+    if (kind == QLatin1String("folder"))
+        QDir().rmdir(seller);
+    else
+        QFile::remove(seller);
+    QCOMPARE(error, int(platform::ErrorNumber::PathFileAccessError));
     QCOMPARE(texts(soldBy), QStringList(5));
 }
 
@@ -253,6 +312,13 @@ void tst_Addresses::customerBlock_data()
     QTest::addRow("32767 lines") << QStringLiteral("14") << all << 0;
     QTest::addRow("32768 lines overflow")
         << QStringLiteral("15") << all << int(platform::ErrorNumber::Overflow);
+    // What is no regular file counts as no file: nothing waits, nothing reads without end.
+    QTest::addRow("FIFO") << QStringLiteral("19") << empty << 0;
+    QTest::addRow("endless device") << QStringLiteral("20") << empty << 0;
+    QTest::addRow("socket") << QStringLiteral("21") << empty << 0;
+    const QStringList jurgen{QStringLiteral("Jürgen"), all[1], all[2], all[3], all[4]};
+    QTest::addRow("UTF-16 LE") << QStringLiteral("22") << jurgen << 0;
+    QTest::addRow("UTF-16 BE") << QStringLiteral("23") << jurgen << 0;
 }
 
 void tst_Addresses::customerBlock()

@@ -2,12 +2,14 @@
 #include "frmmain.h"
 #include "recordingmessagebox.h"
 #include "scripteddialog.h"
+#include "specialfiles.h"
 #include "textfile.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -109,6 +111,8 @@ private slots:
     void failingReportShowsError();
 
     void saveByButtonMenuAndShortcut();
+    void saveFailureShownInErrorBox_data();
+    void saveFailureShownInErrorBox();
 
     void errorPrompt_data();
     void errorPrompt();
@@ -537,6 +541,52 @@ void tst_frmMain::saveByButtonMenuAndShortcut()
     QCOMPARE(m_dialog.requests.size(), 2);
     QVERIFY(m_dialog.requests.last().save);
     QCOMPARE(m_dialog.requests.last().title, QStringLiteral("Save"));
+}
+
+// The window reports a failed save with the error the command line prints:
+// the two share the saving code.
+void tst_frmMain::saveFailureShownInErrorBox_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("prompt");
+    QTest::addRow("full disk") << "full disk"
+                               << "61: Disk full";
+    QTest::addRow("template is a FIFO") << "template fifo"
+                                        << "75: Path/File access error";
+    QTest::addRow("target is a FIFO nobody reads") << "target fifo"
+                                                   << "75: Path/File access error";
+}
+
+void tst_frmMain::saveFailureShownInErrorBox()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, prompt);
+    const QString templatePath = QDir(m_programDir).filePath(QStringLiteral("invoice.htm"));
+    QTemporaryDir targetDir;
+    QString target = targetDir.filePath(QStringLiteral("invoice.htm"));
+    SmallFileSystem disk(64);
+    if (failure == QLatin1String("template fifo")) {
+        QVERIFY(makeFifo(templatePath));
+    } else {
+        writeBytes(templatePath, "<p>(Number)</p>\r\n" + QByteArray(20000, ' ') + "\r\n");
+        if (failure == QLatin1String("target fifo")) {
+            QVERIFY(makeFifo(target));
+        } else {
+            if (!disk.isMounted())
+                QSKIP(qPrintable(disk.why()));
+            target = disk.filePath(QStringLiteral("invoice.htm"));
+            QVERIFY(disk.fillLeaving(1));
+        }
+    }
+    startWindow();
+    showAndActivate();
+    if (failure != QLatin1String("template fifo"))
+        m_dialog.choose(target);
+    control<QPushButton>("cmdSaveInvoice")->click();
+    QFile::remove(templatePath);
+    QCOMPARE(prompts(m_box), QStringList{prompt});
+    if (failure == QLatin1String("full disk"))
+        QVERIFY(!QFileInfo::exists(target));
 }
 
 void tst_frmMain::errorPrompt_data()

@@ -1,4 +1,5 @@
 #include "fixturedb.h"
+#include "specialfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +36,20 @@ QByteArray jobFile(const QString &name, const QString &phone)
         text += "\r\n";
     }
     return text;
+}
+
+// What `export` writes for invoice 7 of the fixture.
+const QByteArray invoiceSeven = "<h1>Invoice 7</h1>\r\n"
+                                "<p>Harbour Cafe / Town,  / 555-0199</p>\r\n"
+                                "<p>Vornel Ltd / 1 Mill Lane / 555-0100</p>\r\n"
+                                "<td>&nbsp;Design<br>&nbsp;Travel<br></td><td>3.5<br>1<br></td>"
+                                "<td>$40<br>$0.5<br></td><td>$140.00<br>$0.50<br></td>\r\n"
+                                "<p>4.5 h, $140.50</p>\r\n\r\n";
+
+mode_t fileType(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
 struct RunResult
@@ -136,12 +154,159 @@ private slots:
         QCOMPARE(r.out, QByteArray());
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray("<h1>Invoice 7</h1>\r\n"
-                                             "<p>Harbour Cafe / Town,  / 555-0199</p>\r\n"
-                                             "<p>Vornel Ltd / 1 Mill Lane / 555-0100</p>\r\n"
-                                             "<td>&nbsp;Design<br>&nbsp;Travel<br></td><td>3.5<br>1<br></td>"
-                                             "<td>$40<br>$0.5<br></td><td>$140.00<br>$0.50<br></td>\r\n"
-                                             "<p>4.5 h, $140.50</p>\r\n\r\n"));
+        QCOMPARE(saved.readAll(), invoiceSeven);
+    }
+
+    // A real full disk: a small tmpfs filled up but for `room` pages of 4 KiB.
+    // A failed invoice is reported and counted, and leaves neither a partial
+    // file nor a changed old one.
+    void exportOntoFullDisk_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // @disk: the small file system
+        QTest::addColumn<QByteArray>("old");        // an invoice there before, if any
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QStringList>("files"); // what @disk/out holds afterwards
+
+        QTest::addRow("new file") << QStringList{QStringLiteral("7"), QStringLiteral("-o"),
+                                                 QStringLiteral("@disk/out/invoice-7.htm")}
+                                  << QByteArray() << 0 << 1 << QStringLiteral("Error 61: Disk full\n")
+                                  << QStringList{};
+        QTest::addRow("--force over an existing invoice")
+            << QStringList{QStringLiteral("7"), QStringLiteral("-o"),
+                           QStringLiteral("@disk/out/invoice-7.htm"), QStringLiteral("--force")}
+            << QByteArray("old invoice\r\n") << 0 << 1 << QStringLiteral("Error 61: Disk full\n")
+            << QStringList{QStringLiteral("invoice-7.htm")};
+        // Room for the first invoice only; 12 fails on its own.
+        QTest::addRow("--all onto a nearly full disk")
+            << QStringList{QStringLiteral("--all"), QStringLiteral("-d"), QStringLiteral("@disk/out")}
+            << QByteArray() << 1 << 1
+            << QStringLiteral("Error 61: Disk full (invoice 7)\n"
+                              "Error 13: Type mismatch (invoice 12)\n"
+                              "1 of 3 invoices exported to @disk/out, 2 failed\n")
+            << QStringList{QStringLiteral("invoice-3.htm")};
+    }
+
+    void exportOntoFullDisk()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, old);
+        QFETCH(int, room);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QFETCH(QStringList, files);
+
+        SmallFileSystem disk(64);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString out = disk.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        if (!old.isEmpty())
+            writeFile(QDir(out).filePath(QStringLiteral("invoice-7.htm")), old);
+        QVERIFY(disk.fillLeaving(room));
+        const QString diskPath = QFileInfo(out).path();
+        arguments.replaceInStrings(QStringLiteral("@disk"), diskPath);
+
+        const RunResult r = run(QStringList{QStringLiteral("export"), m_database} + arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(QString::fromUtf8(r.err), QString(err).replace(QStringLiteral("@disk"), diskPath));
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), files);
+        if (!old.isEmpty()) {
+            QFile kept(QDir(out).filePath(QStringLiteral("invoice-7.htm")));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), old);
+        }
+        for (const QString &name : files)
+            QVERIFY(QFileInfo(QDir(out).filePath(name)).size() > 0);
+    }
+
+    // Only a regular file is ever replaced: a device or a FIFO is written in
+    // place, with or without --force, and "-" is standard output.
+    void exportToSpecialTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("err");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("readerGets");
+
+        QTest::addRow("device, --force")
+            << "/dev/null" << true << 0 << QByteArray() << QByteArray() << QByteArray();
+        QTest::addRow("-") << "-" << false << 0 << QByteArray() << invoiceSeven << QByteArray();
+        QTest::addRow("/dev/stdout") << "/dev/stdout" << false << 0 << QByteArray() << invoiceSeven
+                                     << QByteArray();
+        QTest::addRow("FIFO with a reader, --force")
+            << "fifo" << true << 0 << QByteArray() << QByteArray() << invoiceSeven;
+        QTest::addRow("FIFO nobody reads, --force")
+            << "lonely fifo" << true << 1 << QByteArray("Error 75: Path/File access error\n") << QByteArray()
+            << QByteArray();
+    }
+
+    void exportToSpecialTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, force);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, err);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, readerGets);
+
+        QTemporaryDir specialDir; // for the FIFO or the device node
+        std::unique_ptr<FifoReader> reader;
+        if (target.contains(QLatin1String("fifo"))) {
+            const bool withReader = target == QLatin1String("fifo");
+            target = specialDir.filePath(QStringLiteral("invoice.htm"));
+            QVERIFY(makeFifo(target));
+            if (withReader) {
+                reader = std::make_unique<FifoReader>(target);
+                QVERIFY(reader->isOpen());
+            }
+        }
+        if (target == QLatin1String("null device")) {
+            target = specialDir.filePath(QStringLiteral("null"));
+            if (!makeNullDevice(target))
+                QSKIP("no device node can be made here (needs root and CAP_MKNOD)");
+        }
+        const mode_t typeBefore = fileType(target);
+        QStringList arguments{QStringLiteral("export"), m_database, QStringLiteral("7"), QStringLiteral("-o"),
+                              target};
+        if (force)
+            arguments << QStringLiteral("--force");
+        const RunResult r = run(arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.out, out);
+        QCOMPARE(fileType(target), typeBefore);
+        if (reader)
+            QCOMPARE(reader->readAvailable(), readerGets);
+    }
+
+    // The seller file and the template beside the program fail at once when
+    // they are FIFOs, and nothing is written.
+    void specialFilesBesideTheProgram_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("seller file") << QStringLiteral("xpn.onq");
+        QTest::addRow("template") << QStringLiteral("invoice.htm");
+    }
+
+    void specialFilesBesideTheProgram()
+    {
+        QFETCH(QString, name);
+        const QString besideProgram = QDir(QFileInfo(m_program).path()).filePath(name);
+        const QString kept = path(QStringLiteral("kept-") + name);
+        QVERIFY(QFile::rename(besideProgram, kept));
+        QVERIFY(makeFifo(besideProgram));
+        const QString file = path(QStringLiteral("never.htm"));
+        const RunResult r =
+            run({QStringLiteral("export"), m_database, QStringLiteral("7"), QStringLiteral("-o"), file});
+        QFile::remove(besideProgram);
+        QVERIFY(QFile::rename(kept, besideProgram));
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QByteArray("Error 75: Path/File access error\n"));
+        QVERIFY(!QFileInfo::exists(file));
     }
 
     void exportRefusesToOverwriteWithoutForce()

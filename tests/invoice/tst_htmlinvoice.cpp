@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "scripteddialog.h"
+#include "specialfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 using platform::ErrorNumber::CancelSelected;
 using platform::ErrorNumber::FileNotFound;
 using platform::ErrorNumber::Overflow;
+using platform::ErrorNumber::PathFileAccessError;
 using platform::ErrorNumber::PathNotFound;
 using platform::ErrorNumber::PermissionDenied;
 
@@ -97,6 +99,19 @@ QByteArray readBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return file.readAll();
+}
+
+// Text as UTF-16 with its byte-order mark, as Notepad saves "Unicode".
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xff);
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
+    }
+    return bytes;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -292,6 +307,13 @@ private slots:
         QTest::addRow("UTF-8 template keeps its byte-order mark")
             << QByteArray("\xef\xbb\xbf(SoldToAddress1)\n") << wide
             << QByteArray("\xef\xbb\xbf\xe2\x82\xac \xc3\xa9 \xce\xa9 \xc3\xa9\r\n\r\n");
+        // Notepad's "Unicode": the placeholders are found, and the invoice keeps the byte order.
+        QTest::addRow("UTF-16 LE template stays UTF-16 LE")
+            << utf16(QStringLiteral("\u00a3 (SoldToAddress1)\n"), false) << wide
+            << utf16(QStringLiteral("\u00a3 ") + wide + QStringLiteral("\r\n\r\n"), false);
+        QTest::addRow("UTF-16 BE template stays UTF-16 BE")
+            << utf16(QStringLiteral("<p>(SoldToAddress1)</p>\r\n"), true) << QStringLiteral("\U0001F600 Ada")
+            << utf16(QStringLiteral("<p>\U0001F600 Ada</p>\r\n\r\n"), true);
     }
 
     void savedBytes()
@@ -393,25 +415,29 @@ private slots:
     // Failures before the dialog: nothing is asked and nothing is written.
     void failsBeforeDialog_data()
     {
-        QTest::addColumn<bool>("withTemplate");
+        QTest::addColumn<QString>("templateKind"); // none, file or fifo
         QTest::addColumn<int>("rowCount");
         QTest::addColumn<int>("expectedError");
         QTest::addColumn<int>("expectedRowsRead");
 
-        QTest::addRow("missing template") << false << 2 << int(FileNotFound) << 0;
-        QTest::addRow("grid larger than 32767 rows") << true << 32768 << int(Overflow) << 0;
-        QTest::addRow("grid of exactly 32767 rows") << true << 32767 << int(Overflow) << 32767;
+        QTest::addRow("missing template") << "none" << 2 << int(FileNotFound) << 0;
+        QTest::addRow("grid larger than 32767 rows") << "file" << 32768 << int(Overflow) << 0;
+        QTest::addRow("grid of exactly 32767 rows") << "file" << 32767 << int(Overflow) << 32767;
+        // Fails at once instead of waiting for a writer.
+        QTest::addRow("template is a FIFO") << "fifo" << 2 << int(PathFileAccessError) << 0;
     }
 
     void failsBeforeDialog()
     {
-        QFETCH(bool, withTemplate);
+        QFETCH(QString, templateKind);
         QFETCH(int, rowCount);
         QFETCH(int, expectedError);
         QFETCH(int, expectedRowsRead);
 
-        if (withTemplate)
+        if (templateKind == QLatin1String("file"))
             setTemplate("(ServiceItems)\n");
+        else if (templateKind == QLatin1String("fifo"))
+            QVERIFY(makeFifo(templatePath()));
         platform::MemoryInvoiceForm window;
         show(window, workedInvoice());
         CountingRows rows(rowCount);

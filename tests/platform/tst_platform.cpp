@@ -7,16 +7,20 @@
 #include "recordingmessagebox.h"
 #include "replaceall.h"
 #include "scripteddialog.h"
+#include "specialfiles.h"
 #include "textfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <limits>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -56,6 +60,37 @@ bool runningAsRoot()
     return ::geteuid() == 0;
 }
 
+// Text as UTF-16 code units in either byte order, without a byte-order mark.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xff);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1}
+                           : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
+QByteArray utf16le(const QString &text)
+{
+    return "\xff\xfe" + utf16(text, false);
+}
+
+QByteArray utf16be(const QString &text)
+{
+    return "\xfe\xff" + utf16(text, true);
+}
+
+QStringList readAll(LineReader &reader)
+{
+    QStringList lines;
+    while (!reader.atEnd())
+        lines.append(reader.readLine());
+    return lines;
+}
+
 } // namespace
 
 class TestPlatform : public QObject
@@ -90,6 +125,8 @@ private slots:
 
     void lineReader_data();
     void lineReader();
+    void lineReaderLongFiles_data();
+    void lineReaderLongFiles();
     void lineReaderPastEnd();
     void lineReaderErrors_data();
     void lineReaderErrors();
@@ -101,6 +138,11 @@ private slots:
     void writeTextFileErrors_data();
     void writeTextFileErrors();
     void writeTextFileReadOnlyFolder();
+    void writeTextFileDiskFull_data();
+    void writeTextFileDiskFull();
+    void writeTextFileSpecialTargets_data();
+    void writeTextFileSpecialTargets();
+    void standardOutputWithoutReader();
 
     void programDirectory();
 
@@ -501,6 +543,22 @@ void TestPlatform::lineReader_data()
     QTest::addRow("1252 quotes") << QByteArray("\x93hi\x94") << QStringList{"\u201chi\u201d"} << ansi;
     QTest::addRow("truncated utf8 is 1252") << QByteArray("a\xc3") << QStringList{"aÃ"} << ansi;
     QTest::addRow("overlong utf8 is 1252") << QByteArray("\xc0\xaf") << QStringList{"À¯"} << ansi;
+    QTest::addRow("utf8 mark inside a file is text") << QByteArray("a\r\n\xef\xbb\xbf"
+                                                                   "b")
+                                                     << QStringList{"a", "\ufeffb"} << utf8;
+    QTest::addRow("utf8 BOM alone") << QByteArray("\xef\xbb\xbf") << QStringList{}
+                                    << int(TextEncoding::Utf8WithByteOrderMark);
+    const int le = int(TextEncoding::Utf16LittleEndian);
+    const int be = int(TextEncoding::Utf16BigEndian);
+    QTest::addRow("utf16 LE") << utf16le("one\r\ntwo\rthree\nfour\r\n")
+                              << QStringList{"one", "two", "three", "four"} << le;
+    QTest::addRow("utf16 BE") << utf16be("caf\u00e9 \u20ac\r\n\U0001F600")
+                              << QStringList{"café €", "\U0001F600"} << be;
+    QTest::addRow("utf16 LE, CR LF units not bytes")
+        << utf16le(QString(QChar(0x0d0a)) + "\n" + QChar(0x0a0d))
+        << QStringList{QString(QChar(0x0d0a)), QString(QChar(0x0a0d))} << le;
+    QTest::addRow("utf16 LE, the mark alone") << QByteArray("\xff\xfe") << QStringList{} << le;
+    QTest::addRow("utf16 LE, half a unit at the end") << utf16le("a") + "b" << QStringList{"a\ufffd"} << le;
 }
 
 void TestPlatform::lineReader()
@@ -517,6 +575,69 @@ void TestPlatform::lineReader()
         read.append(reader.readLine());
     QCOMPARE(read, lines);
     QCOMPARE(int(reader.encoding()), encoding);
+}
+
+// Files longer than the reader's buffer, made here: lines and line ends that
+// straddle its edge, and an encoding that only the file's end decides.
+void TestPlatform::lineReaderLongFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("encoding");
+    const int ascii = int(TextEncoding::Ascii);
+    const QString x(200000, 'x');
+    const QByteArray xBytes = x.toLatin1();
+    QTest::addRow("line longer than the buffer")
+        << "a\r\n" + xBytes + "\r\nb" << QStringList{"a", x, "b"} << ascii;
+    QTest::addRow("last line longer than the buffer, no end marker")
+        << "a\n" + xBytes << QStringList{"a", x} << ascii;
+    const QString euros(70000, QChar(0x20ac));
+    QTest::addRow("utf8 sequences across the pieces of a long line")
+        << "a\n" + euros.toUtf8() + "\n\xc3\xa9" << QStringList{"a", euros, "é"} << int(TextEncoding::Utf8);
+    QTest::addRow("long 1252 line") << QByteArray(150000, '\xe9') + "\r\n"
+                                    << QStringList{QString(150000, QChar(0xe9))}
+                                    << int(TextEncoding::Windows1252);
+    QTest::addRow("long utf16 line") << utf16be(x + "\r\n\u20ac") << QStringList{x, "€"}
+                                     << int(TextEncoding::Utf16BigEndian);
+    const QString edge(65535, 'e');
+    QTest::addRow("CR LF across the buffer's edge")
+        << edge.toLatin1() + "\r\ny" << QStringList{edge, "y"} << ascii;
+    QTest::addRow("two CRs across the buffer's edge")
+        << edge.toLatin1() + "\r\ry" << QStringList{edge, "", "y"} << ascii;
+    QTest::addRow("1252 decided by the last byte")
+        << "a\r\n" + xBytes + "\r\n\x80" << QStringList{"a", x, "€"} << int(TextEncoding::Windows1252);
+    QTest::addRow("utf8 cut off at the end of a long file")
+        << "a\r\n" + xBytes + "\xc3" << QStringList{"a", x + "Ã"} << int(TextEncoding::Windows1252);
+}
+
+void TestPlatform::lineReaderLongFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(int, encoding);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.txt");
+    QVERIFY(writeBytes(path, bytes));
+    {
+        LineReader reader(path);
+        QCOMPARE(int(reader.encoding()), encoding);
+        QCOMPARE(readAll(reader), lines);
+    }
+    // Skipping a line passes exactly that line, whatever its length.
+    for (int first : {0, 1}) {
+        LineReader reader(path);
+        QStringList read;
+        for (int index = 0; !reader.atEnd(); ++index) {
+            if (index % 2 == first)
+                read.append(reader.readLine());
+            else
+                reader.skipLine();
+        }
+        QStringList expected;
+        for (int index = first; index < lines.size(); index += 2)
+            expected.append(lines[index]);
+        QCOMPARE(read, expected);
+    }
 }
 
 void TestPlatform::lineReaderPastEnd()
@@ -539,6 +660,11 @@ void TestPlatform::lineReaderErrors_data()
     QTest::addRow("file used as folder") << "present.txt/file.txt" << 76;
     QTest::addRow("directory") << "sub" << 75;
     QTest::addRow("empty name") << "" << 52;
+    // Opening one would wait for a writer for ever, reading the others never ends.
+    QTest::addRow("FIFO") << "fifo" << 75;
+    QTest::addRow("socket") << "socket" << 75;
+    QTest::addRow("endless device") << "/dev/zero" << 75;
+    QTest::addRow("link to a FIFO") << "fifo-link" << 75;
 }
 
 void TestPlatform::lineReaderErrors()
@@ -548,7 +674,12 @@ void TestPlatform::lineReaderErrors()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("sub"));
     QVERIFY(writeBytes(dir.filePath("present.txt"), "x"));
-    const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
+    QVERIFY(makeFifo(dir.filePath("fifo")));
+    QVERIFY(QFile::link(dir.filePath("fifo"), dir.filePath("fifo-link")));
+    QVERIFY(makeSocketFile(dir.filePath("socket")));
+    const QString path = relativePath.isEmpty()         ? QString()
+                         : relativePath.startsWith('/') ? relativePath
+                                                        : dir.filePath(relativePath);
     QCOMPARE(errorOf([&] { LineReader reader(path); }), error);
 }
 
@@ -585,6 +716,17 @@ void TestPlatform::writeTextFile_data()
                                            << QByteArray("\xef\xbb\xbf"
                                                          "caf\xc3\xa9");
     QTest::addRow("empty") << "" << ansi << QByteArray();
+    QTest::addRow("utf16 LE with its mark") << "a\r\n€" << int(TextEncoding::Utf16LittleEndian)
+                                            << QByteArray("\xff\xfe"
+                                                          "a\0\r\0\n\0\xac\x20",
+                                                          10);
+    QTest::addRow("utf16 BE astral") << "\U0001F600" << int(TextEncoding::Utf16BigEndian)
+                                     << QByteArray("\xfe\xff\xd8\x3d\xde\x00", 6);
+    // The text is encoded in pieces; a pair of surrogates stays whole.
+    QTest::addRow("astral at the edge of a piece")
+        << QString(16383, 'a') + "\U0001F600" << utf8 << QByteArray(16383, 'a') + "\xf0\x9f\x98\x80";
+    QTest::addRow("1252 astral at the edge of a piece")
+        << QString(16383, 'a') + "\U0001F600" << ansi << QByteArray(16383, 'a') + "&#128512;";
 }
 
 void TestPlatform::writeTextFile()
@@ -645,6 +787,102 @@ void TestPlatform::writeTextFileReadOnlyFolder()
     const int error = errorOf([&] { platform::writeTextFile(folder + "/out.htm", "x", TextEncoding::Utf8); });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(error, 70);
+}
+
+// A real full disk: a small tmpfs filled up but for `room` pages.
+void TestPlatform::writeTextFileDiskFull_data()
+{
+    QTest::addColumn<QByteArray>("old"); // empty: no file before
+    QTest::addColumn<int>("sync");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("error");
+    const int eachFile = int(FileSync::EachFile);
+    QTest::addRow("new file") << QByteArray() << eachFile << 1 << 61;
+    QTest::addRow("over an existing file") << QByteArray("old invoice\r\n") << eachFile << 1 << 61;
+    QTest::addRow("new file, synced later") << QByteArray() << int(FileSync::Later) << 1 << 61;
+    QTest::addRow("room enough") << QByteArray("old invoice\r\n") << eachFile << 8 << 0;
+}
+
+void TestPlatform::writeTextFileDiskFull()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(int, sync);
+    QFETCH(int, room);
+    QFETCH(int, error);
+    SmallFileSystem disk(64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString path = disk.filePath("invoice.htm");
+    if (!old.isEmpty())
+        QVERIFY(writeBytes(path, old));
+    QVERIFY(disk.fillLeaving(room));
+    const QString text(20000, 'i'); // five pages
+    QCOMPARE(errorOf([&] { platform::writeTextFile(path, text, TextEncoding::Ascii, FileSync(sync)); }),
+             error);
+    QCOMPARE(readBytes(path), error ? (old.isEmpty() ? QByteArray("<unreadable>") : old) : text.toLatin1());
+    // No partial file and no temporary one left behind.
+    const QStringList expected = old.isEmpty() && error ? QStringList{} : QStringList{"invoice.htm"};
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
+// A target that is no regular file is written where it is, never replaced.
+void TestPlatform::writeTextFileSpecialTargets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::addRow("FIFO with a reader") << "fifo" << 0;
+    QTest::addRow("FIFO nobody reads") << "lonely fifo" << 75;
+    QTest::addRow("device") << "null device" << 0;
+    QTest::addRow("link to a regular file") << "link" << 0;
+}
+
+void TestPlatform::writeTextFileSpecialTargets()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QString path = dir.filePath("target");
+    std::unique_ptr<FifoReader> reader;
+    if (kind.contains("fifo")) {
+        QVERIFY(makeFifo(path));
+        if (kind == "fifo") {
+            reader = std::make_unique<FifoReader>(path);
+            QVERIFY(reader->isOpen());
+        }
+    } else if (kind == "link") {
+        QVERIFY(writeBytes(dir.filePath("real.htm"), "old"));
+        QVERIFY(QFile::link(dir.filePath("real.htm"), path));
+    } else if (!makeNullDevice(path)) {
+        QSKIP("no device node can be made here (needs root and CAP_MKNOD)");
+    }
+    struct stat before;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    QCOMPARE(errorOf([&] { platform::writeTextFile(path, "invoice", TextEncoding::Ascii); }), error);
+
+    struct stat after;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    if (reader)
+        QCOMPARE(reader->readAvailable(), QByteArray("invoice"));
+    if (kind == "link")
+        QCOMPARE(readBytes(dir.filePath("real.htm")), QByteArray("invoice"));
+}
+
+// A reader that has gone away fails the write; it does not end the program.
+void TestPlatform::standardOutputWithoutReader()
+{
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    ::close(ends[0]);
+    const int savedOutput = ::dup(STDOUT_FILENO);
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[1]);
+    const int error = errorOf([] { platform::writeStandardOutput("invoice", TextEncoding::Ascii); });
+    ::dup2(savedOutput, STDOUT_FILENO);
+    ::close(savedOutput);
+    QCOMPARE(error, 75);
 }
 
 void TestPlatform::programDirectory()
