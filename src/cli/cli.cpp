@@ -5,6 +5,8 @@
 #include "error.h"
 #include "htmlinvoice.h"
 #include "jobcommands.h"
+#include "pdffile.h"
+#include "pdfinvoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,8 +24,8 @@ constexpr int FileAlreadyExists = 58;
 
 const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
                               "       vornel-invoicing show DATABASE INVOICE\n"
-                              "       vornel-invoicing export DATABASE INVOICE -o FILE [--force]\n"
-                              "       vornel-invoicing export DATABASE --all -d DIR [--force]\n"
+                              "       vornel-invoicing export DATABASE INVOICE -o FILE [--force] [--pdf]\n"
+                              "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf]\n"
                               "       vornel-invoicing --help | --version\n"
                               "Without arguments the program opens its window.\n";
 
@@ -60,8 +62,9 @@ int reportFailure(const platform::Error &error)
 
 // What the window's Save writes after start-up and a pick of `invoiceText`.
 // The seller block is the one start-up filled; the rest comes from the pick.
+// With a renderer, the same invoice as PDF.
 void exportInvoice(const QString &databasePath, const QString &invoiceText, platform::MemoryAddress seller,
-                   const QString &file, bool force)
+                   const QString &file, bool force, pdf::Renderer *renderer = nullptr)
 {
     // A folder is no file to replace, whatever --force says.
     if (QFileInfo(file).isDir())
@@ -76,7 +79,10 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
     platform::InvoiceForm form = window.form();
     jobdb::JobDatabaseReferences refs;
     jobdb::runInvoiceReport(refs, databasePath, form);
-    invoice::saveInvoice(invoice::fillInvoiceTemplate(form), file);
+    if (renderer)
+        pdf::savePdfFile(file, invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form), *renderer));
+    else
+        invoice::saveInvoice(invoice::fillInvoiceTemplate(form), file);
 }
 
 platform::MemoryAddress loadSeller()
@@ -130,6 +136,7 @@ struct ExportOptions
     QString directory;
     bool all = false;
     bool force = false;
+    bool pdf = false;
 };
 
 std::optional<ExportOptions> parseExport(const QStringList &args, QString &problem)
@@ -140,6 +147,8 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
         const QString &arg = args[i];
         if (arg == QLatin1String("--force")) {
             options.force = true;
+        } else if (arg == QLatin1String("--pdf")) {
+            options.pdf = true;
         } else if (arg == QLatin1String("--all")) {
             options.all = true;
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("-d")) {
@@ -169,7 +178,7 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     return options;
 }
 
-int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller)
+int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller, pdf::Renderer *renderer)
 {
     // The list first: a database that cannot be read leaves no new folder behind.
     const QStringList entries = invoiceList(options.database);
@@ -181,9 +190,11 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
     int failed = 0;
     for (int i = 0; i < entries.size(); ++i) {
         const QString file =
-            QDir(options.directory).filePath(QStringLiteral("invoice-%1.htm").arg(entries[i]));
+            QDir(options.directory)
+                .filePath(QStringLiteral("invoice-%1.%2")
+                              .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
-            exportInvoice(options.database, entries[i], seller, file, options.force);
+            exportInvoice(options.database, entries[i], seller, file, options.force, renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -214,11 +225,17 @@ int exportCommand(const QStringList &args)
     if (!options)
         return usageError(problem);
     const platform::MemoryAddress seller = loadSeller();
+    // One renderer for the whole run; it starts with the first PDF.
+    std::optional<pdf::Renderer> renderer;
+    if (options->pdf)
+        renderer.emplace();
+    pdf::Renderer *pdfRenderer = renderer ? &*renderer : nullptr;
     if (options->invoice) {
-        exportInvoice(options->database, *options->invoice, seller, options->file, options->force);
+        exportInvoice(options->database, *options->invoice, seller, options->file, options->force,
+                      pdfRenderer);
         return 0;
     }
-    return exportAll(*options, seller);
+    return exportAll(*options, seller, pdfRenderer);
 }
 
 } // namespace
