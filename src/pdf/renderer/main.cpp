@@ -157,6 +157,7 @@ private:
         const QByteArray payload = m_received.mid(4, size);
         m_received.remove(0, 4 + size);
         m_busy = true;
+        ++m_request;
         handle(payload);
     }
 
@@ -173,7 +174,7 @@ private:
             in >> request.ranges;
             if (in.status() != QDataStream::Ok)
                 return fail(QStringLiteral("a garbled request"));
-            m_render = request;
+            m_render = Rendering{request, false};
             m_page.expectingLoad = true;
             m_page.setHtml(request.html, request.baseUrl);
             return;
@@ -190,20 +191,29 @@ private:
         fail(QStringLiteral("an unknown request"));
     }
 
+    // Whether a callback still belongs to the request being answered: a late
+    // one, after a failure was answered, must not answer a second time.
+    bool current(quint64 request) const { return m_busy && m_render && request == m_request; }
+
     void loaded(bool ok)
     {
-        if (!m_render)
+        // Only the first load of a request counts; nothing may navigate after it.
+        m_page.expectingLoad = false;
+        if (!m_render || m_render->loaded)
             return;
+        m_render->loaded = true;
         if (!ok)
             return fail(QStringLiteral("the invoice page did not load"));
+        const quint64 request = m_request;
         m_page.runJavaScript(QString::fromUtf8(pageMarginsScript), QWebEngineScript::ApplicationWorld,
-                             [this](const QVariant &margins) { print(margins.toMap()); });
+                             [this, request](const QVariant &margins) {
+                                 if (current(request))
+                                     print(margins.toMap());
+                             });
     }
 
     void print(const QVariantMap &cssMargins)
     {
-        if (!m_render)
-            return;
         QPageLayout layout = m_render->layout;
         const QMarginsF given = layout.margins(QPageLayout::Point);
         const auto side = [&cssMargins](const char *name, qreal fallback) {
@@ -215,8 +225,11 @@ private:
         // Refused, and the given margins kept, where they would leave no room.
         layout.setMargins(QMarginsF(side("left", given.left()), side("top", given.top()),
                                     side("right", given.right()), side("bottom", given.bottom())));
+        const quint64 request = m_request;
         m_page.printToPdf(
-            [this](const QByteArray &pdf) {
+            [this, request](const QByteArray &pdf) {
+                if (!current(request))
+                    return;
                 if (pdf.isEmpty())
                     return fail(QStringLiteral("no PDF came back from the engine"));
                 QByteArray payload;
@@ -298,7 +311,12 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QByteArray m_received;
     bool m_busy = false;
-    std::optional<RenderRequest> m_render;
+    quint64 m_request = 0; // counts the requests taken
+    struct Rendering : RenderRequest
+    {
+        bool loaded = false;
+    };
+    std::optional<Rendering> m_render;
 
     QWebEngineProfile m_profile; // off the record: nothing is kept on disk
     LocalOnly m_interceptor;
