@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -41,7 +42,7 @@ class PdfBytesFile
 public:
     explicit PdfBytesFile(const QByteArray &bytes)
     {
-        m_file.setFileTemplate(QStringLiteral("/tmp/vornel-test-XXXXXX.pdf"));
+        m_file.setFileTemplate(QDir::temp().filePath(QStringLiteral("vornel-test-XXXXXX.pdf")));
         if (m_file.open()) {
             m_file.write(bytes);
             m_file.flush();
