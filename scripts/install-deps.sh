@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need (Debian 12, as root).
+# WebEngine renders the PDF invoices; its helper process QtWebEngineProcess comes
+# in the -bin package, which --no-install-recommends would leave out; Qt PDF turns
+# the pages into pictures for the preview and for printers. poppler-utils
+# reads the PDFs back in the tests.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev mdbtools mdbtools-dev
           clang libclang-rt-14-dev
-          libglib2.0-dev libsqlite3-dev xvfb xauth fonts-dejavu-core fonts-liberation2 time)
+          libglib2.0-dev libsqlite3-dev xvfb xauth fonts-dejavu-core fonts-liberation2 time
+          qt6-webengine-dev libqt6webenginecore6-bin qt6-pdf-dev poppler-utils)
 # Node.js runs the independent reader of the cross-check; a machine that ships
 # its own Node.js (with npm bundled) keeps it, since Debian's npm conflicts with it.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then

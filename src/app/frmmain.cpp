@@ -1,7 +1,13 @@
 #include "frmmain.h"
 
 #include "addresses.h"
+#include "frmpreview.h"
 #include "htmlinvoice.h"
+#include "invoiceprinting.h"
+#include "pdffile.h"
+#include "pdfinvoice.h"
+#include "pdfrenderer.h"
+#include "qtprintdialogbackend.h"
 #include "widgetcontrols.h"
 
 #include <QAction>
@@ -12,6 +18,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <limits>
@@ -89,7 +96,9 @@ QRect frmMain::twips(int left, int top, int width, int height)
 
 frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxPresenter &messageBox,
                  QWidget *parent)
-    : QMainWindow(parent), m_messageBox(messageBox), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs)
+    : QMainWindow(parent), m_messageBox(messageBox), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs),
+      cdExportPdf(fileDialogs), m_ownPrintDialog(new platform::QtPrintDialogBackend(this)),
+      m_printDialog(m_ownPrintDialog.get())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vornel 4 Invoicing Program"));
@@ -103,9 +112,13 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     // A damaged file can keep the reader busy for seconds: the window keeps
     // painting meanwhile, while the user's input waits for the command to end.
     jobdb::setWhileReading([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    pdf::rendererSettings().whileWaiting = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
 
     cdOpenDatabase.CancelError = true;
     cdSaveInvoice.CancelError = true;
+    cdExportPdf.CancelError = true;
 
     createMenu();
     createControls();
@@ -134,6 +147,15 @@ void frmMain::createMenu()
     mnuSave = mnuFile->addAction(QStringLiteral("Save Invoice"));
     mnuSave->setObjectName(QStringLiteral("mnuSave"));
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuPreview = mnuFile->addAction(QStringLiteral("Preview Invoice..."));
+    mnuPreview->setObjectName(QStringLiteral("mnuPreview"));
+    mnuPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    mnuExportPdf = mnuFile->addAction(QStringLiteral("Export PDF..."));
+    mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
+    mnuExportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    mnuPrint = mnuFile->addAction(QStringLiteral("Print Invoice..."));
+    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *mnuBlank = mnuFile->addSeparator();
     mnuBlank->setObjectName(QStringLiteral("mnuBlank"));
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
@@ -142,6 +164,9 @@ void frmMain::createMenu()
     connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
     // The menu item saves the way the button does.
     connect(mnuSave, &QAction::triggered, this, &frmMain::cmdSaveInvoice_Click);
+    connect(mnuPreview, &QAction::triggered, this, &frmMain::mnuPreview_Click);
+    connect(mnuExportPdf, &QAction::triggered, this, &frmMain::mnuExportPdf_Click);
+    connect(mnuPrint, &QAction::triggered, this, &frmMain::mnuPrint_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 }
 
@@ -308,6 +333,96 @@ void frmMain::cmdSaveInvoice_Click()
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
                 platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
         });
+}
+
+void frmMain::reportUnlessCancelled()
+{
+    if (m_err.number() != platform::ErrorNumber::CancelSelected)
+        platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+}
+
+pdf::Renderer &frmMain::renderer()
+{
+    if (!m_renderer)
+        m_renderer = std::make_unique<pdf::Renderer>();
+    return *m_renderer;
+}
+
+void frmMain::mnuPreview_Click()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            platform::InvoiceForm invoiceForm = form();
+            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm);
+            QByteArray pdf;
+            QList<QImage> pages;
+            {
+                const WaitCursor wait;
+                pdf = invoice::renderPdfInvoice(filled, renderer());
+                // Pictures at the screen's own pixel density, a page at its printed size.
+                const double pixelRatio = devicePixelRatioF();
+                int pageCount = 1;
+                for (int page = 0; page < pageCount; ++page) {
+                    QImage picture = renderer().rasterize(pdf, page, 96 * pixelRatio, pageCount);
+                    picture.setDevicePixelRatio(pixelRatio);
+                    pages.append(picture);
+                }
+            }
+            frmPreview preview(pages, this);
+            connect(preview.cmdPrint, &QPushButton::clicked, &preview, [this, &filled] {
+                platform::runGuarded(
+                    m_err, [this, &filled] { printFilled(filled); }, [this] { reportUnlessCancelled(); });
+            });
+            // The PDF on show is the one saved: the same text on the same paper.
+            connect(preview.cmdExportPdf, &QPushButton::clicked, &preview, [this, &pdf] {
+                platform::runGuarded(
+                    m_err,
+                    [this, &pdf] {
+                        const QString path = invoice::askPdfFile(cdExportPdf);
+                        pdf::savePdfFile(path, pdf);
+                    },
+                    [this] { reportUnlessCancelled(); });
+            });
+            preview.exec();
+        },
+        [this] { reportUnlessCancelled(); });
+}
+
+void frmMain::mnuExportPdf_Click()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            platform::InvoiceForm invoiceForm = form();
+            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm);
+            const QString path = invoice::askPdfFile(cdExportPdf);
+            const WaitCursor wait;
+            pdf::savePdfFile(path, invoice::renderPdfInvoice(filled, renderer()));
+        },
+        [this] { reportUnlessCancelled(); });
+}
+
+void frmMain::mnuPrint_Click()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            platform::InvoiceForm invoiceForm = form();
+            printFilled(invoice::fillInvoiceTemplate(invoiceForm));
+        },
+        [this] { reportUnlessCancelled(); });
+}
+
+void frmMain::printFilled(const invoice::FilledInvoice &filled)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pdf::defaultPageLayout());
+    printer.setDocName(QStringLiteral("Invoice"));
+    if (!m_printDialog->run(printer))
+        throw platform::runtimeError(platform::ErrorNumber::CancelSelected);
+    const WaitCursor wait;
+    printInvoice(filled, printer, renderer());
 }
 
 void frmMain::mnuExit_Click()

@@ -4,6 +4,7 @@
 #include "currenterror.h"
 #include "errorbox.h"
 #include "jobcommands.h"
+#include "printdialog.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -15,6 +16,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+
+namespace invoice {
+struct FilledInvoice;
+}
+namespace pdf {
+class Renderer;
+}
 
 // The program's one window. It owns every piece of state: the chosen database,
 // the references to its objects, the current error and the two file dialogs.
@@ -31,6 +39,9 @@ public:
 
     const QString &databasePath() const { return m_databasePath; }
 
+    // The print dialog that Print shows; the window's own QPrintDialog unless replaced.
+    void setPrintDialog(platform::PrintDialogBackend &printDialog) { m_printDialog = &printDialog; }
+
     // One logical pixel is 15 twips.
     static constexpr int TwipsPerPixel = 15;
     static QRect twips(int left, int top, int width, int height);
@@ -43,10 +54,19 @@ private:
     void GetInvoices();
     void cboInvoices_Click();
     void cmdSaveInvoice_Click();
+    void mnuPreview_Click();
+    void mnuExportPdf_Click();
+    void mnuPrint_Click();
     void mnuExit_Click();
 
     // The check of the commands that report every positive error number.
     void reportPositiveError();
+    // The check of the commands with a file or print dialog: a cancel is no error.
+    void reportUnlessCancelled();
+    // Asks for the printer and prints `filled` on it.
+    void printFilled(const invoice::FilledInvoice &filled);
+    // Started on first use, so that the window's start never waits for it.
+    pdf::Renderer &renderer();
     platform::InvoiceForm form();
     platform::AddressBoxes soldByBoxes();
 
@@ -56,6 +76,10 @@ private:
     jobdb::JobDatabaseReferences m_refs;
     platform::CommonDialog cdOpenDatabase;
     platform::CommonDialog cdSaveInvoice;
+    platform::CommonDialog cdExportPdf;
+    std::unique_ptr<platform::PrintDialogBackend> m_ownPrintDialog;
+    platform::PrintDialogBackend *m_printDialog = nullptr;
+    std::unique_ptr<pdf::Renderer> m_renderer;
 
     InvoiceComboBox *cboInvoices = nullptr;
     QLabel *Label1 = nullptr;
@@ -79,6 +103,9 @@ private:
 
     QAction *mnuOpen = nullptr;
     QAction *mnuSave = nullptr;
+    QAction *mnuPreview = nullptr;
+    QAction *mnuExportPdf = nullptr;
+    QAction *mnuPrint = nullptr;
     QAction *mnuExit = nullptr;
 
     struct Adapters;

@@ -5,6 +5,8 @@
 #include "error.h"
 #include "htmlinvoice.h"
 #include "jobcommands.h"
+#include "pdffile.h"
+#include "pdfinvoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,8 +24,8 @@ constexpr int FileAlreadyExists = 58;
 
 const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
                               "       vornel-invoicing show DATABASE INVOICE\n"
-                              "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force]\n"
-                              "       vornel-invoicing export DATABASE --all -d DIR [--force]\n"
+                              "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf]\n"
+                              "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf]\n"
                               "       vornel-invoicing --help | --version\n"
                               "Without arguments the program opens its window.\n";
 
@@ -58,11 +60,20 @@ int reportFailure(const platform::Error &error)
     return ExitFailure;
 }
 
+void writePdfToStandardOutput(const QByteArray &bytes)
+{
+    std::fflush(stdout);
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
+}
+
 // What the window's Save writes after start-up and a pick of `invoiceText`.
 // The seller block is the one start-up filled; the rest comes from the pick.
-// FILE "-" is standard output.
+// FILE "-" is standard output. With a renderer, the same invoice as PDF.
 void exportInvoice(const QString &databasePath, const QString &invoiceText, platform::MemoryAddress seller,
-                   const QString &file, bool force, platform::FileSync sync = platform::FileSync::EachFile)
+                   const QString &file, bool force, platform::FileSync sync = platform::FileSync::EachFile,
+                   pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
     if (!toStandardOutput) {
@@ -83,10 +94,17 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
     platform::InvoiceForm form = window.form();
     jobdb::JobDatabaseReferences refs;
     jobdb::runInvoiceReport(refs, databasePath, form);
-    if (toStandardOutput)
+    if (renderer) {
+        const QByteArray pdfBytes = invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form), *renderer);
+        if (toStandardOutput)
+            writePdfToStandardOutput(pdfBytes);
+        else
+            pdf::savePdfFile(file, pdfBytes);
+    } else if (toStandardOutput) {
         invoice::printInvoice(invoice::fillInvoiceTemplate(form));
-    else
+    } else {
         invoice::saveInvoice(invoice::fillInvoiceTemplate(form), file, sync);
+    }
 }
 
 platform::MemoryAddress loadSeller()
@@ -140,6 +158,7 @@ struct ExportOptions
     QString directory;
     bool all = false;
     bool force = false;
+    bool pdf = false;
 };
 
 std::optional<ExportOptions> parseExport(const QStringList &args, QString &problem)
@@ -150,6 +169,8 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
         const QString &arg = args[i];
         if (arg == QLatin1String("--force")) {
             options.force = true;
+        } else if (arg == QLatin1String("--pdf")) {
+            options.pdf = true;
         } else if (arg == QLatin1String("--all")) {
             options.all = true;
         } else if (arg == QLatin1String("-o") || arg == QLatin1String("-d")) {
@@ -179,7 +200,7 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     return options;
 }
 
-int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller)
+int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller, pdf::Renderer *renderer)
 {
     // The list first: a database that cannot be read leaves no new folder behind.
     const QStringList entries = invoiceList(options.database);
@@ -191,11 +212,13 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
     int failed = 0;
     for (int i = 0; i < entries.size(); ++i) {
         const QString file =
-            QDir(options.directory).filePath(QStringLiteral("invoice-%1.htm").arg(entries[i]));
+            QDir(options.directory)
+                .filePath(QStringLiteral("invoice-%1.%2")
+                              .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
             // One sync for the whole folder below instead of one per file.
-            exportInvoice(options.database, entries[i], seller, file, options.force,
-                          platform::FileSync::Later);
+            exportInvoice(options.database, entries[i], seller, file, options.force, platform::FileSync::Later,
+                          renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -240,11 +263,17 @@ int exportCommand(const QStringList &args)
     if (!options)
         return usageError(problem);
     const platform::MemoryAddress seller = loadSeller();
+    // One renderer for the whole run; it starts with the first PDF.
+    std::optional<pdf::Renderer> renderer;
+    if (options->pdf)
+        renderer.emplace();
+    pdf::Renderer *pdfRenderer = renderer ? &*renderer : nullptr;
     if (options->invoice) {
-        exportInvoice(options->database, *options->invoice, seller, options->file, options->force);
+        exportInvoice(options->database, *options->invoice, seller, options->file, options->force,
+                      platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
-    return exportAll(*options, seller);
+    return exportAll(*options, seller, pdfRenderer);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "error.h"
 
+#include <QFileInfo>
+
 namespace platform {
 
 QStringList CommonDialog::qtNameFilters(const QString &filter)
@@ -48,10 +50,13 @@ void CommonDialog::show(bool save)
     request.initialDirectory = InitDir;
     request.fileName = FileName;
     request.confirmOverwrite = (Flags & OverwritePrompt) != 0;
+    request.defaultSuffix = DefaultExt;
 
     const std::optional<QString> chosen = m_backend.run(request);
     if (chosen) {
         FileName = *chosen;
+        if (!DefaultExt.isEmpty() && !FileName.isEmpty() && QFileInfo(FileName).suffix().isEmpty())
+            FileName += QLatin1Char('.') + DefaultExt;
         return;
     }
     if (CancelError)

@@ -16,6 +16,7 @@ struct FileDialogRequest
     QString initialDirectory;
     QString fileName;
     bool confirmOverwrite = false;
+    QString defaultSuffix; // added to a chosen name without an extension
 };
 
 // Shows the real dialog, or a scripted stand-in in tests. nullopt is cancel.
@@ -38,7 +39,8 @@ public:
     QString Filter; // "description|pattern|description|pattern"
     int Flags = 0;
     QString InitDir;
-    QString FileName; // kept from one use to the next
+    QString FileName;   // kept from one use to the next
+    QString DefaultExt; // without the dot; added to a chosen name that has no extension
     bool CancelError = false;
 
     // Cancel with CancelError on raises 32755 "Cancel was selected.".

@@ -1,5 +1,8 @@
 #include "fixturedb.h"
 #include "frmmain.h"
+#include "frmpreview.h"
+#include "invoiceprinting.h"
+#include "pdftools.h"
 #include "recordingmessagebox.h"
 #include "scripteddialog.h"
 #include "specialfiles.h"
@@ -17,6 +20,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -51,6 +55,23 @@ public:
         RecordingMessageBox::showMessage(prompt, title, style);
     }
     bool waitCursorShown = false;
+};
+
+// A print dialog that prints to the PDF file queued for it, or cancels.
+class ScriptedPrintDialog : public platform::PrintDialogBackend
+{
+public:
+    bool run(QPrinter &printer) override
+    {
+        ++shown;
+        if (file.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+    QString file; // empty: cancel
+    int shown = 0;
 };
 
 QStringList prompts(const RecordingMessageBox &box)
@@ -122,8 +143,15 @@ private slots:
     void controls();
     void reportColumns();
     void tabOrder();
+    void menu_data();
     void menu();
     void captionsFit();
+
+    void pdfCommandsWithoutTemplate();
+    void exportPdf();
+    void printOnPdfPrinter();
+    void preview();
+    void printerGetsPictures();
 
     void exitEndsTheProgram();
 
@@ -138,6 +166,7 @@ private:
         return widget;
     }
     QStringList sellerTexts() const;
+    void showInvoice(const QString &number);
 
     QTemporaryDir m_dir;
     QString m_programDir;
@@ -746,21 +775,45 @@ void tst_frmMain::tabOrder()
         QCOMPARE(control<QWidget>(name)->focusPolicy(), Qt::NoFocus);
 }
 
+void tst_frmMain::menu_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text"); // empty: a separator
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    QTest::addRow("Open") << 0 << "mnuOpen"
+                          << "Open Database" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::addRow("Save") << 1 << "mnuSave"
+                          << "Save Invoice" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::addRow("Preview") << 2 << "mnuPreview"
+                             << "Preview Invoice..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    QTest::addRow("Export PDF") << 3 << "mnuExportPdf"
+                                << "Export PDF..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QTest::addRow("Print") << 4 << "mnuPrint"
+                           << "Print Invoice..." << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::addRow("separator") << 5 << "mnuBlank" << QString() << QKeySequence();
+    QTest::addRow("Exit") << 6 << "mnuExit"
+                          << "Exit" << QKeySequence();
+}
+
 void tst_frmMain::menu()
 {
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
     startWindow();
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar.first()->text(), QStringLiteral("File"));
     const QList<QAction *> items = bar.first()->menu()->actions();
-    QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0]->text(), QStringLiteral("Open Database"));
-    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(items[1]->text(), QStringLiteral("Save Invoice"));
-    QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QVERIFY(items[2]->isSeparator());
-    QCOMPARE(items[3]->text(), QStringLiteral("Exit"));
-    QVERIFY(items[3]->shortcut().isEmpty());
+    QCOMPARE(items.size(), 7);
+    QAction *item = items[position];
+    QCOMPARE(item->objectName(), name);
+    QCOMPARE(item->isSeparator(), text.isEmpty());
+    QCOMPARE(item->text(), text.isEmpty() ? QString() : text);
+    QCOMPARE(item->shortcut(), shortcut);
 }
 
 void tst_frmMain::captionsFit()
@@ -812,6 +865,172 @@ void tst_frmMain::captionsFit()
     }
     auto *cboInvoices = control<QComboBox>("cboInvoices");
     QVERIFY(cboInvoices->lineEdit()->height() >= cboInvoices->fontMetrics().height());
+}
+
+void tst_frmMain::showInvoice(const QString &number)
+{
+    // What a pick shows, typed in: the PDF commands read the controls only.
+    control<QComboBox>("cboInvoices")->setEditText(number);
+    control<QLineEdit>("txtSoldTo1")->setText(QStringLiteral("Ellen Harper"));
+    control<QLineEdit>("txtSoldTo2")->setText(QStringLiteral("27 Birch Hollow Rd"));
+    writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")),
+               "<html><body><h1>Invoice (Number)</h1>\r\n<p>(SoldToAddress1), (SoldToAddress2)</p>\r\n"
+               "<p>(SoldByAddress1)</p></body></html>\r\n");
+}
+
+void tst_frmMain::pdfCommandsWithoutTemplate()
+{
+    QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")));
+    ScriptedPrintDialog printDialog;
+    startWindow();
+    m_window->setPrintDialog(printDialog);
+    showAndActivate();
+    // Each command, by its shortcut, reports the missing template before any dialog.
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+          QKeySequence(Qt::CTRL | Qt::Key_P)})
+        QTest::keySequence(m_window.get(), keys);
+    QCOMPARE(prompts(m_box), QStringList(3, QStringLiteral("53: File not found")));
+    QCOMPARE(m_dialog.requests.size(), 1); // the Open dialog at start-up
+    QCOMPARE(printDialog.shown, 0);
+}
+
+void tst_frmMain::exportPdf()
+{
+    startWindow();
+    showInvoice(QStringLiteral("1001"));
+    QTemporaryDir out;
+    QVERIFY(QDir(out.path()).mkdir(QStringLiteral("later")));
+
+    // A name without an extension gets ".pdf".
+    m_dialog.choose(out.filePath(QStringLiteral("first")));
+    control<QAction>("mnuExportPdf")->trigger();
+    QVERIFY(prompts(m_box).isEmpty());
+    const platform::FileDialogRequest first = m_dialog.requests.last();
+    QVERIFY(first.save);
+    QCOMPARE(first.title, QStringLiteral("Export PDF"));
+    QCOMPARE(first.nameFilters, QStringList{QStringLiteral("PDF file (*.pdf) (*.pdf)")});
+    QCOMPARE(first.initialDirectory, m_programDir);
+    QVERIFY(first.confirmOverwrite);
+    QCOMPARE(first.defaultSuffix, QStringLiteral("pdf"));
+    const QString text = pdfText(out.filePath(QStringLiteral("first.pdf")));
+    QVERIFY2(text.contains(QLatin1String("Invoice 1001")) &&
+                 text.contains(QLatin1String("Ellen Harper, 27 Birch Hollow Rd")),
+             qPrintable(text));
+
+    // The next export starts where the last one went; a cancel there is silent.
+    m_dialog.choose(out.filePath(QStringLiteral("later/second.pdf")));
+    control<QAction>("mnuExportPdf")->trigger();
+    QCOMPARE(m_dialog.requests.last().initialDirectory, out.path());
+    m_dialog.cancel();
+    control<QAction>("mnuExportPdf")->trigger();
+    QCOMPARE(m_dialog.requests.last().initialDirectory, out.filePath(QStringLiteral("later")));
+    QVERIFY(prompts(m_box).isEmpty());
+    QCOMPARE(QDir(out.filePath(QStringLiteral("later"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("second.pdf")});
+
+    // The HTML save keeps its own dialog settings.
+    m_dialog.cancel();
+    control<QAction>("mnuSave")->trigger();
+    QCOMPARE(m_dialog.requests.last().title, QStringLiteral("Save"));
+    QCOMPARE(m_dialog.requests.last().defaultSuffix, QString());
+    QCOMPARE(m_dialog.requests.last().initialDirectory, m_programDir);
+}
+
+void tst_frmMain::printOnPdfPrinter()
+{
+    ScriptedPrintDialog printDialog;
+    startWindow();
+    m_window->setPrintDialog(printDialog);
+    showInvoice(QStringLiteral("2002"));
+    QTemporaryDir out;
+
+    control<QAction>("mnuPrint")->trigger(); // cancelled
+    QCOMPARE(printDialog.shown, 1);
+    QVERIFY(prompts(m_box).isEmpty());
+    QVERIFY(QDir(out.path()).isEmpty());
+
+    printDialog.file = out.filePath(QStringLiteral("printed.pdf"));
+    control<QAction>("mnuPrint")->trigger();
+    m_dialog.choose(out.filePath(QStringLiteral("exported.pdf")));
+    control<QAction>("mnuExportPdf")->trigger();
+    QVERIFY(prompts(m_box).isEmpty());
+    const QString printed = pdfText(printDialog.file);
+    QVERIFY2(printed.contains(QLatin1String("Invoice 2002")), qPrintable(printed));
+    QCOMPARE(printed, pdfText(out.filePath(QStringLiteral("exported.pdf"))));
+}
+
+void tst_frmMain::preview()
+{
+    ScriptedPrintDialog printDialog;
+    startWindow();
+    m_window->setPrintDialog(printDialog);
+    showInvoice(QStringLiteral("3003"));
+    QTemporaryDir out;
+    QList<QImage> firstPages;
+    // Acts on the preview once it is up (the render before it lets events through), then closes it.
+    const auto previewed = [this](const std::function<void(frmPreview &)> &act) {
+        bool seen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<frmPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            poll.stop();
+            seen = true;
+            act(*preview);
+            preview->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+        });
+        poll.start(20);
+        control<QAction>("mnuPreview")->trigger();
+        QVERIFY(seen);
+    };
+
+    previewed([&](frmPreview &preview) {
+        QCOMPARE(preview.windowTitle(), QStringLiteral("Preview Invoice"));
+        const QLabel *page = preview.findChild<QLabel *>(QStringLiteral("page1"));
+        QVERIFY(page && !page->pixmap().isNull());
+        QVERIFY(!preview.findChild<QLabel *>(QStringLiteral("page2")));
+        firstPages.append(page->pixmap().toImage());
+        // Its buttons export and print the PDF on show.
+        m_dialog.choose(out.filePath(QStringLiteral("from-preview")));
+        preview.findChild<QPushButton *>(QStringLiteral("cmdExportPdf"))->click();
+        printDialog.file = out.filePath(QStringLiteral("printed.pdf"));
+        preview.findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+    });
+    QVERIFY(prompts(m_box).isEmpty());
+    const QString exported = pdfText(out.filePath(QStringLiteral("from-preview.pdf")));
+    QVERIFY2(exported.contains(QLatin1String("Invoice 3003")), qPrintable(exported));
+    QCOMPARE(pdfText(printDialog.file), exported);
+
+    // Built afresh: the next preview shows what the window shows then.
+    control<QComboBox>("cboInvoices")->setEditText(QStringLiteral("9999"));
+    previewed([&](frmPreview &preview) {
+        const QLabel *page = preview.findChild<QLabel *>(QStringLiteral("page1"));
+        QVERIFY(page);
+        QVERIFY(page->pixmap().toImage() != firstPages.first());
+    });
+}
+
+void tst_frmMain::printerGetsPictures()
+{
+    // A real printer gets pictures: here a PDF printer stands in for one.
+    QTemporaryDir out;
+    pdf::Renderer renderer;
+    const QString html = QStringLiteral("<p>first</p><p style=\"break-before: page\">second</p>");
+    const QByteArray twoPages = renderer.render(html, QUrl::fromLocalFile(m_programDir + QStringLiteral("/")),
+                                                pdf::defaultPageLayout());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("pictures.pdf")));
+    paintPdfPages(twoPages, printer, renderer);
+    QCOMPARE(pdfInfo(printer.outputFileName(), QStringLiteral("Pages")), QStringLiteral("2"));
+    const QStringList images =
+        runPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), printer.outputFileName()})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .mid(2);
+    QCOMPARE(images.size(), 2);
+    QVERIFY2(images.first().contains(QLatin1String("300")), qPrintable(images.first())); // dots per inch
 }
 
 void tst_frmMain::exitEndsTheProgram()

@@ -1,11 +1,14 @@
 #include "fixturedb.h"
 #include "specialfiles.h"
+#include "loopbacklistener.h"
+#include "pdftools.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,14 +81,16 @@ class TestCli : public QObject
         file.write(bytes);
     }
 
-    RunResult run(const QStringList &arguments)
+    RunResult run(const QStringList &arguments) { return runProgram(m_program, arguments); }
+
+    RunResult runProgram(const QString &program, const QStringList &arguments)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
         env.remove(QStringLiteral("LANG"));
         process.setProcessEnvironment(env);
-        process.start(m_program, arguments);
+        process.start(program, arguments);
         RunResult result;
         if (!process.waitForFinished(60000))
             return result;
@@ -97,6 +102,26 @@ class TestCli : public QObject
 
     QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
 
+    // A copy of the program in `folder` with the files beside it; `renderer`
+    // stands in for the PDF renderer when given.
+    QString programCopy(const QString &folder, const QByteArray &renderer = QByteArray())
+    {
+        if (!QDir().mkpath(folder))
+            return QString();
+        for (const QString &name : {QStringLiteral("vornel-invoicing"), QStringLiteral("vornel-mdb-reader"),
+                                    QStringLiteral("vornel-pdf-renderer"), QStringLiteral("xpn.onq"),
+                                    QStringLiteral("invoice.htm")}) {
+            const QString target = QDir(folder).filePath(name);
+            if (name == QLatin1String("vornel-pdf-renderer") && !renderer.isEmpty()) {
+                writeFile(target, "#!/bin/sh\n" + renderer + "\n");
+                QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            } else if (!QFile::copy(QDir(QFileInfo(m_program).path()).filePath(name), target)) {
+                return QString();
+            }
+        }
+        return QDir(folder).filePath(QStringLiteral("vornel-invoicing"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -104,7 +129,7 @@ private slots:
         const QString bin = QCoreApplication::applicationDirPath();
         const QString programDir = path(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(programDir));
-        for (const char *name : {"vornel-invoicing", "vornel-mdb-reader"})
+        for (const char *name : {"vornel-invoicing", "vornel-mdb-reader", "vornel-pdf-renderer"})
             QVERIFY(QFile::copy(QDir(bin).filePath(QLatin1String(name)),
                                 QDir(programDir).filePath(QLatin1String(name))));
         m_program = QDir(programDir).filePath(QStringLiteral("vornel-invoicing"));
@@ -410,6 +435,109 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith(errStart), r.err.constData());
+    }
+
+    void exportPdf()
+    {
+        const QString one = path(QStringLiteral("one.pdf"));
+        const QStringList args{QStringLiteral("export"), m_database, QStringLiteral("7"),
+                               QStringLiteral("-o"),     one,        QStringLiteral("--pdf")};
+        RunResult r = run(args);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QByteArray());
+        const QString text = pdfText(one);
+        for (const char *piece :
+             {"Invoice 7", "Harbour Cafe / Town, / 555-0199", "Vornel Ltd / 1 Mill Lane / 555-0100", "Design",
+              "Travel", "3.5", "$140.00", "$0.50", "4.5 h, $140.50"})
+            QVERIFY2(text.contains(QLatin1String(piece)),
+                     qPrintable(QLatin1String(piece) + QLatin1String(" in:\n") + text));
+
+        // An existing file stays without --force, as for HTML.
+        r = run(args);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith("Error 58: "), r.err.constData());
+
+        const QString dir = path(QStringLiteral("all-pdf"));
+        r = run({QStringLiteral("export"), m_database, QStringLiteral("--all"), QStringLiteral("-d"), dir,
+                 QStringLiteral("--pdf")});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QStringLiteral("Error 13: Type mismatch (invoice 12)\n"
+                                       "2 of 3 invoices exported to %1, 1 failed\n")
+                            .arg(dir)
+                            .toUtf8());
+        QCOMPARE(QDir(dir).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("invoice-3.pdf"), QStringLiteral("invoice-7.pdf")}));
+        QCOMPARE(pdfText(QDir(dir).filePath(QStringLiteral("invoice-7.pdf"))), text);
+    }
+
+    void pdfOfAJobFileWithMarkup()
+    {
+        const LoopbackListener listener;
+        QVERIFY(listener.port() > 0);
+        const QString jobs = path(QStringLiteral("markup.txt"));
+        writeFile(
+            jobs,
+            jobFile(
+                QStringLiteral("Harbour Cafe<script>document.body.innerHTML = 'TAMPERED'</script>"),
+                QStringLiteral("<img src=\"http://127.0.0.1:%1/logo.png\">555-0199").arg(listener.port())));
+        const QString database =
+            writeFixtureDatabase(m_dir, QStringLiteral("markup.mdb"),
+                                 vornelTable(QStringLiteral("1\t9\tDesign\t2\t40\t%1\n").arg(jobs)));
+        const QString file = path(QStringLiteral("markup.pdf"));
+        const RunResult r = run({QStringLiteral("export"), database, QStringLiteral("9"),
+                                 QStringLiteral("-o"), file, QStringLiteral("--pdf")});
+        QCOMPARE(r.exitCode, 0);
+        const QString text = pdfText(file);
+        QVERIFY2(text.contains(QLatin1String("Invoice 9")) && text.contains(QLatin1String("Harbour Cafe")) &&
+                     text.contains(QLatin1String("555-0199")) && !text.contains(QLatin1String("TAMPERED")),
+                 qPrintable(text));
+        QVERIFY2(!listener.connectionWaiting(), "the renderer connected to the network");
+    }
+
+    void failedRendererKeepsTheOldPdf()
+    {
+        const QString program = programCopy(path(QStringLiteral("broken-renderer")), "exit 3");
+        QVERIFY(!program.isEmpty());
+        const QString file = path(QStringLiteral("kept.pdf"));
+        writeFile(file, "old invoice");
+        const RunResult r = runProgram(program, {QStringLiteral("export"), m_database, QStringLiteral("7"),
+                                                 QStringLiteral("-o"), file, QStringLiteral("--pdf"),
+                                                 QStringLiteral("--force")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith("Error 482: The invoice could not be rendered: "), r.err.constData());
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old invoice"));
+    }
+
+    void fullDiskKeepsTheOldPdf()
+    {
+        // A small tmpfs, full to the last block, in a mount namespace of its own.
+        if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("no unshare here");
+        const QString out = path(QStringLiteral("small-disk"));
+        QVERIFY(QDir().mkpath(out));
+        const QString script = QStringLiteral("mount -t tmpfs -o size=512k vornel-full \"$1\" || exit 90\n"
+                                              "printf 'old invoice' > \"$1/invoice.pdf\"\n"
+                                              "dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null\n"
+                                              "\"$2\" export \"$3\" 7 -o \"$1/invoice.pdf\" --pdf --force\n"
+                                              "echo \"status=$?\"\n"
+                                              "echo \"kept=$(cat \"$1/invoice.pdf\")\"\n"
+                                              "echo \"files=$(ls -A \"$1\" | tr '\\n' ' ')\"\n");
+        QProcess shell;
+        shell.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                     QStringLiteral("sh"), out, m_program, m_database});
+        QVERIFY(shell.waitForFinished(120000));
+        const QByteArray said = shell.readAllStandardOutput();
+        const QByteArray complaints = shell.readAllStandardError();
+        if (shell.exitCode() == 90 || complaints.contains("unshare failed"))
+            QSKIP("no private tmpfs can be mounted here (not root?)");
+        QVERIFY2(said.contains("status=1\n"), said.constData());
+        QVERIFY2(complaints.contains("Error 61: Disk full"), complaints.constData());
+        QVERIFY2(said.contains("kept=old invoice\n"), said.constData());
+        QVERIFY2(said.contains("files=filler invoice.pdf \n"), said.constData());
     }
 
     void helpAndVersion()

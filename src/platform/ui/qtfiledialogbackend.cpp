@@ -17,6 +17,8 @@ std::optional<QString> QtFileDialogBackend::run(const FileDialogRequest &request
         dialog.setNameFilters(request.nameFilters);
         dialog.selectNameFilter(request.nameFilters.value(request.filterIndex, request.nameFilters.first()));
     }
+    // The dialog adds it before asking about an existing file, so the question is about the right one.
+    dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted)

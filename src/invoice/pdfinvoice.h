@@ -1,0 +1,36 @@
+#pragma once
+
+#include "commondialog.h"
+#include "controls.h"
+#include "htmlinvoice.h"
+#include "pdfrenderer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace invoice {
+
+// The text that saveInvoice writes for `invoice`: the one source of the
+// preview, the PDF and the print, so all three show the saved invoice.
+QString invoiceHtml(const FilledInvoice &invoice);
+
+// Where the template's relative links (a logo beside it) point.
+QUrl templateUrl();
+
+// The invoice as PDF, on the template's @page size and margins where it sets
+// them and on `layout` where not.
+QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &renderer,
+                            const QPageLayout &layout = pdf::defaultPageLayout());
+
+// Asks for the PDF file: "Export PDF", starting in the folder of the last
+// export (the program's folder the first time), ".pdf" added to a name
+// without an extension, the overwrite question as for Save. Returns the path;
+// cancel raises 32755 when the dialog's CancelError is on.
+QString askPdfFile(platform::CommonDialog &cdExportPdf);
+
+// The window's Export PDF without its guard: fill, ask, render, save.
+void exportPdfInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdExportPdf,
+                      pdf::Renderer &renderer);
+
+} // namespace invoice

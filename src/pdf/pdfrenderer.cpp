@@ -1,0 +1,166 @@
+#include "pdfrenderer.h"
+
+#include "renderprotocol.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+
+namespace pdf {
+
+namespace {
+
+QString defaultProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-pdf-renderer"));
+}
+
+} // namespace
+
+RendererSettings &rendererSettings()
+{
+    static RendererSettings settings;
+    return settings;
+}
+
+QPageLayout defaultPageLayout(const QLocale &locale)
+{
+    const QPageSize paper(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                  : QPageSize::A4);
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer()
+{
+    stop();
+}
+
+void Renderer::start()
+{
+    const RendererSettings &settings = rendererSettings();
+    m_process = std::make_unique<QProcess>();
+    // Chromium talks a lot on standard error; the answers carry what matters.
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->start(settings.program.isEmpty() ? defaultProgram() : settings.program, QStringList());
+    if (!m_process->waitForStarted(settings.answerTimeoutMs))
+        failed(
+            QStringLiteral("the renderer program could not be started (%1)").arg(m_process->errorString()));
+}
+
+void Renderer::stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        // Its input ending tells it to quit; one that does not is killed.
+        m_process->closeWriteChannel();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(3000);
+        }
+    }
+    m_process.reset();
+}
+
+void Renderer::failed(const QString &reason)
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(3000);
+    }
+    m_process.reset();
+    throw platform::Error(RenderFailed, QStringLiteral("The invoice could not be rendered: ") + reason);
+}
+
+QByteArray Renderer::exchange(const QByteArray &request)
+{
+    const RendererSettings &settings = rendererSettings();
+    if (!m_process)
+        start();
+    QProcess &process = *m_process;
+    const QDeadlineTimer deadline(settings.answerTimeoutMs);
+    const auto ended = [&process] {
+        if (process.exitStatus() == QProcess::CrashExit)
+            return QStringLiteral("the renderer stopped unexpectedly");
+        return QStringLiteral("the renderer ended with code %1").arg(process.exitCode());
+    };
+    // Waits a slice at a time so that a window can repaint meanwhile.
+    const auto wait = [&](auto &&waitOnce) {
+        for (;;) {
+            if (process.state() == QProcess::NotRunning)
+                failed(ended());
+            if (deadline.hasExpired())
+                failed(QStringLiteral("the renderer did not answer in time"));
+            const int slice =
+                settings.whileWaiting ? RendererSettings::WaitSliceMs : int(deadline.remainingTime());
+            if (waitOnce(std::max(1, std::min(slice, int(deadline.remainingTime())))))
+                return;
+            if (settings.whileWaiting)
+                settings.whileWaiting();
+        }
+    };
+
+    process.write(protocol::frame(request));
+    while (process.bytesToWrite() > 0)
+        wait([&process](int ms) { return process.waitForBytesWritten(ms) || process.bytesToWrite() == 0; });
+
+    while (process.bytesAvailable() < 4)
+        wait([&process](int ms) { return process.waitForReadyRead(ms); });
+    const quint32 size = protocol::frameSize(process.peek(4).constData());
+    if (size > protocol::MaxFrameBytes)
+        failed(QStringLiteral("the renderer's answer is garbled"));
+    while (process.bytesAvailable() < 4 + qint64(size))
+        wait([&process](int ms) { return process.waitForReadyRead(ms); });
+    process.read(4);
+    return process.read(size);
+}
+
+QByteArray Renderer::render(const QString &html, const QUrl &baseUrl, const QPageLayout &layout,
+                            const QPageRanges &ranges)
+{
+    const QByteArray answer =
+        exchange(protocol::encode(protocol::RenderRequest{html, baseUrl, layout, ranges}));
+    QDataStream in(answer);
+    in.setVersion(protocol::StreamVersion);
+    quint8 status = 0;
+    in >> status;
+    if (protocol::Status(status) == protocol::Status::Failed) {
+        QString reason;
+        in >> reason;
+        failed(reason);
+    }
+    QByteArray pdf;
+    in >> pdf;
+    if (in.status() != QDataStream::Ok || protocol::Status(status) != protocol::Status::Done ||
+        !pdf.startsWith("%PDF-"))
+        failed(QStringLiteral("the renderer's answer is garbled"));
+    return pdf;
+}
+
+QImage Renderer::rasterize(const QByteArray &pdf, int page, double dotsPerInch, int &pageCount)
+{
+    const QByteArray answer = exchange(protocol::encode(protocol::RasterizeRequest{pdf, page, dotsPerInch}));
+    QDataStream in(answer);
+    in.setVersion(protocol::StreamVersion);
+    quint8 status = 0;
+    in >> status;
+    if (protocol::Status(status) == protocol::Status::Failed) {
+        QString reason;
+        in >> reason;
+        failed(reason);
+    }
+    qint32 pages = 0;
+    in >> pages;
+    const QImage image = protocol::readImage(in);
+    if (in.status() != QDataStream::Ok || protocol::Status(status) != protocol::Status::Done ||
+        image.isNull())
+        failed(QStringLiteral("the renderer's answer is garbled"));
+    pageCount = pages;
+    return image;
+}
+
+} // namespace pdf

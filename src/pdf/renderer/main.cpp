@@ -1,0 +1,362 @@
+// The PDF renderer: a program of its own, so that the invoicing program never
+// loads Chromium for its list, its HTML export or its window. It reads requests
+// on standard input and answers each on standard output (renderprotocol.h),
+// until its input ends.
+
+#include "cssunits.h"
+#include "renderprotocol.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QSocketNotifier>
+#include <QTemporaryFile>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace pdf::protocol;
+
+// Values reach the template verbatim, so a job file can carry markup: nothing
+// but the template's own files (file:) and inlined data (data:) is loaded.
+class LocalOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != QLatin1String("file") && scheme != QLatin1String("data"))
+            info.block(true);
+    }
+};
+
+// Shows the one document it is given: a refresh, a redirect or a link never
+// takes the main frame to another page before it is printed.
+class InvoicePage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+    bool expectingLoad = false;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &, NavigationType, bool isMainFrame) override
+    {
+        if (!isMainFrame)
+            return true;
+        const bool accepted = expectingLoad;
+        expectingLoad = false;
+        return accepted;
+    }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int,
+                                  const QString &) override
+    {
+    }
+};
+
+// The document's own @page margins, read by a script of ours: the page's
+// scripts stay off, ours runs in a world of its own. Chromium honours the
+// @page size by itself but takes the margins from the layout it is given.
+const char pageMarginsScript[] = R"JS((function () {
+    var margins = null;
+    for (var s = 0; s < document.styleSheets.length; ++s) {
+        var rules;
+        try { rules = document.styleSheets[s].cssRules; } catch (e) { continue; }
+        for (var r = 0; r < rules.length; ++r) {
+            var rule = rules[r];
+            if (rule.type !== CSSRule.PAGE_RULE || rule.selectorText !== '')
+                continue;
+            margins = margins || {};
+            for (const side of ['top', 'right', 'bottom', 'left']) {
+                var value = rule.style.getPropertyValue('margin-' + side);
+                if (value)
+                    margins[side] = value;
+            }
+        }
+    }
+    return margins;
+})())JS";
+
+class Server : public QObject
+{
+public:
+    Server(int input, int output) : m_input(input), m_output(output), m_interceptor(this), m_page(&m_profile)
+    {
+        m_profile.setUrlRequestInterceptor(&m_interceptor);
+        m_profile.setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        m_profile.setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        m_profile.setSpellCheckEnabled(false);
+        QWebEngineSettings *settings = m_page.settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+        settings->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+        settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+        settings->setAttribute(QWebEngineSettings::WebGLEnabled, false);
+        settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
+        connect(&m_page, &QWebEnginePage::loadFinished, this, &Server::loaded);
+        connect(&m_page, &QWebEnginePage::renderProcessTerminated, this,
+                [this] { fail(QStringLiteral("the page's render process ended")); });
+
+        ::fcntl(m_input, F_SETFL, ::fcntl(m_input, F_GETFL) | O_NONBLOCK);
+        m_notifier = new QSocketNotifier(m_input, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &Server::readInput);
+    }
+
+private:
+    void readInput()
+    {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t got = ::read(m_input, chunk, sizeof chunk);
+            if (got > 0) {
+                m_received.append(chunk, got);
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got == 0) {
+                // The program has gone: so do we.
+                m_notifier->setEnabled(false);
+                QCoreApplication::exit(0);
+                return;
+            }
+            break; // EAGAIN: all there is for now
+        }
+        nextRequest();
+    }
+
+    void nextRequest()
+    {
+        if (m_busy || m_received.size() < 4)
+            return;
+        const quint32 size = frameSize(m_received.constData());
+        if (size > MaxFrameBytes) {
+            QCoreApplication::exit(3);
+            return;
+        }
+        if (quint32(m_received.size()) < 4 + size)
+            return;
+        const QByteArray payload = m_received.mid(4, size);
+        m_received.remove(0, 4 + size);
+        m_busy = true;
+        ++m_request;
+        handle(payload);
+    }
+
+    void handle(const QByteArray &payload)
+    {
+        QDataStream in(payload);
+        in.setVersion(StreamVersion);
+        quint8 kind = 0;
+        in >> kind;
+        if (Kind(kind) == Kind::Render) {
+            RenderRequest request;
+            in >> request.html >> request.baseUrl;
+            request.layout = readLayout(in);
+            in >> request.ranges;
+            if (in.status() != QDataStream::Ok)
+                return fail(QStringLiteral("a garbled request"));
+            m_render = Rendering{request, false};
+            m_page.expectingLoad = true;
+            m_page.setHtml(request.html, request.baseUrl);
+            return;
+        }
+        if (Kind(kind) == Kind::Rasterize) {
+            RasterizeRequest request;
+            qint32 page = 0;
+            in >> request.pdf >> page >> request.dotsPerInch;
+            request.page = page;
+            if (in.status() != QDataStream::Ok)
+                return fail(QStringLiteral("a garbled request"));
+            return rasterize(request);
+        }
+        fail(QStringLiteral("an unknown request"));
+    }
+
+    // Whether a callback still belongs to the request being answered: a late
+    // one, after a failure was answered, must not answer a second time.
+    bool current(quint64 request) const { return m_busy && m_render && request == m_request; }
+
+    void loaded(bool ok)
+    {
+        // Only the first load of a request counts; nothing may navigate after it.
+        m_page.expectingLoad = false;
+        if (!m_render || m_render->loaded)
+            return;
+        m_render->loaded = true;
+        if (!ok)
+            return fail(QStringLiteral("the invoice page did not load"));
+        const quint64 request = m_request;
+        m_page.runJavaScript(QString::fromUtf8(pageMarginsScript), QWebEngineScript::ApplicationWorld,
+                             [this, request](const QVariant &margins) {
+                                 if (current(request))
+                                     print(margins.toMap());
+                             });
+    }
+
+    void print(const QVariantMap &cssMargins)
+    {
+        QPageLayout layout = m_render->layout;
+        const QMarginsF given = layout.margins(QPageLayout::Point);
+        const auto side = [&cssMargins](const char *name, qreal fallback) {
+            const std::optional<double> points =
+                pdf::cssLengthInPoints(cssMargins.value(QLatin1String(name)).toString());
+            return points ? *points : fallback;
+        };
+        layout.setUnits(QPageLayout::Point);
+        // Refused, and the given margins kept, where they would leave no room.
+        layout.setMargins(QMarginsF(side("left", given.left()), side("top", given.top()),
+                                    side("right", given.right()), side("bottom", given.bottom())));
+        const quint64 request = m_request;
+        m_page.printToPdf(
+            [this, request](const QByteArray &pdf) {
+                if (!current(request))
+                    return;
+                if (pdf.isEmpty())
+                    return fail(QStringLiteral("no PDF came back from the engine"));
+                QByteArray payload;
+                QDataStream out(&payload, QIODevice::WriteOnly);
+                out.setVersion(StreamVersion);
+                out << quint8(Status::Done) << pdf;
+                answer(payload);
+            },
+            layout, m_render->ranges);
+    }
+
+    void rasterize(const RasterizeRequest &request)
+    {
+        if (request.pdf != m_documentBytes) {
+            m_document.close();
+            m_documentFile.reset(new QTemporaryFile);
+            if (!m_documentFile->open() || m_documentFile->write(request.pdf) != request.pdf.size() ||
+                !m_documentFile->flush())
+                return fail(QStringLiteral("no room for a temporary copy of the PDF"));
+            if (m_document.load(m_documentFile->fileName()) != QPdfDocument::Error::None)
+                return fail(QStringLiteral("the PDF could not be read back"));
+            m_documentBytes = request.pdf;
+        }
+        const int pages = m_document.pageCount();
+        if (request.page < 0 || request.page >= pages)
+            return fail(QStringLiteral("no page %1 in the PDF").arg(request.page + 1));
+        const QSizeF points = m_document.pagePointSize(request.page);
+        const double scale = request.dotsPerInch / 72.0;
+        const QSize pixels = (points * scale).toSize().expandedTo(QSize(1, 1));
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            // The page is drawn over white: a PDF page has no background of its own.
+            const QImage page = m_document.render(request.page, pixels);
+            QPainter painter(&image);
+            painter.drawImage(0, 0, page);
+        }
+        QByteArray payload;
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(StreamVersion);
+        out << quint8(Status::Done) << qint32(pages);
+        writeImage(out, image);
+        answer(payload);
+    }
+
+    void fail(const QString &reason)
+    {
+        if (!m_busy)
+            return;
+        QByteArray payload;
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(StreamVersion);
+        out << quint8(Status::Failed) << reason;
+        answer(payload);
+    }
+
+    void answer(const QByteArray &payload)
+    {
+        m_render.reset();
+        const QByteArray bytes = frame(payload);
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const ssize_t done =
+                ::write(m_output, bytes.constData() + written, size_t(bytes.size() - written));
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0) {
+                QCoreApplication::exit(4);
+                return;
+            }
+            written += done;
+        }
+        m_busy = false;
+        nextRequest();
+    }
+
+    int m_input;
+    int m_output;
+    QSocketNotifier *m_notifier = nullptr;
+    QByteArray m_received;
+    bool m_busy = false;
+    quint64 m_request = 0; // counts the requests taken
+    struct Rendering : RenderRequest
+    {
+        bool loaded = false;
+    };
+    std::optional<Rendering> m_render;
+
+    QWebEngineProfile m_profile; // off the record: nothing is kept on disk
+    LocalOnly m_interceptor;
+    InvoicePage m_page;
+
+    QPdfDocument m_document;
+    QByteArray m_documentBytes;
+    std::unique_ptr<QTemporaryFile> m_documentFile;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Ends with the program that started it, even one killed without warning.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1)
+        return 1;
+
+    // The requests and answers get descriptors of their own; whatever Chromium
+    // or a library prints on standard output goes to standard error instead.
+    const int input = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int output = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (input < 0 || output < 0)
+        return 2;
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (nothing >= 0)
+        ::dup2(nothing, STDIN_FILENO);
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+
+    // Chromium refuses its sandbox to root; for any other user it stays on.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // No GPU and no display: the pages are only ever printed.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    flags += " --disable-gpu --disable-software-rasterizer --no-proxy-server";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication app(argc, argv);
+    Server server(input, output);
+    return app.exec();
+}

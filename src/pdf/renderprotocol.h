@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QIODevice>
+#include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageRanges>
+#include <QPageSize>
+#include <QString>
+#include <QUrl>
+#include <cstring>
+
+// What the program and the renderer say to each other over the renderer's
+// standard input and output: frames of a 4-byte big-endian length and a
+// QDataStream payload, one answer per request, in order.
+namespace pdf::protocol {
+
+constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
+constexpr quint32 MaxFrameBytes = 1024u * 1024u * 1024u;
+
+enum class Kind : quint8 { Render = 1, Rasterize = 2 };
+enum class Status : quint8 { Done = 0, Failed = 1 };
+
+struct RenderRequest
+{
+    QString html;
+    QUrl baseUrl;       // relative links resolve against it
+    QPageLayout layout; // used where the document's @page rule says nothing
+    QPageRanges ranges; // empty: every page
+};
+
+struct RasterizeRequest
+{
+    QByteArray pdf;
+    int page = 0; // 0-based
+    double dotsPerInch = 96;
+};
+
+inline QByteArray frame(const QByteArray &payload)
+{
+    QByteArray bytes;
+    bytes.reserve(payload.size() + 4);
+    const auto size = quint32(payload.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((size >> shift) & 0xff));
+    return bytes + payload;
+}
+
+// The payload size at the start of `header` (4 bytes).
+inline quint32 frameSize(const char *header)
+{
+    quint32 size = 0;
+    for (int i = 0; i < 4; ++i)
+        size = (size << 8) | quint8(header[i]);
+    return size;
+}
+
+inline void writeLayout(QDataStream &out, const QPageLayout &layout)
+{
+    const QPageSize size = layout.pageSize();
+    out << qint32(size.id()) << size.definitionSize() << qint32(size.definitionUnits())
+        << qint32(layout.orientation()) << layout.margins(QPageLayout::Point);
+}
+
+inline QPageLayout readLayout(QDataStream &in)
+{
+    qint32 id = 0, units = 0, orientation = 0;
+    QSizeF definition;
+    QMarginsF margins;
+    in >> id >> definition >> units >> orientation >> margins;
+    const QPageSize size =
+        QPageSize::PageSizeId(id) == QPageSize::Custom
+            ? QPageSize(definition, QPageSize::Unit(units), QString(), QPageSize::ExactMatch)
+            : QPageSize(QPageSize::PageSizeId(id));
+    return QPageLayout(size, QPageLayout::Orientation(orientation), margins, QPageLayout::Point);
+}
+
+inline QByteArray encode(const RenderRequest &request)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << quint8(Kind::Render) << request.html << request.baseUrl;
+    writeLayout(out, request.layout);
+    out << request.ranges;
+    return payload;
+}
+
+inline QByteArray encode(const RasterizeRequest &request)
+{
+    QByteArray payload;
+    QDataStream out(&payload, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << quint8(Kind::Rasterize) << request.pdf << qint32(request.page) << request.dotsPerInch;
+    return payload;
+}
+
+// Pictures go raw: encoding a printer-sized page as PNG would cost more than rendering it.
+inline void writeImage(QDataStream &out, const QImage &image)
+{
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    out << qint32(picture.width()) << qint32(picture.height())
+        << QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
+}
+
+inline QImage readImage(QDataStream &in)
+{
+    qint32 width = 0, height = 0;
+    QByteArray bits;
+    in >> width >> height >> bits;
+    if (in.status() != QDataStream::Ok || width <= 0 || height <= 0 ||
+        bits.size() != qsizetype(width) * height * 4)
+        return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    std::memcpy(image.bits(), bits.constData(), size_t(bits.size()));
+    return image;
+}
+
+} // namespace pdf::protocol
