@@ -7,6 +7,9 @@
 # A program that the installed program runs goes into that folder with one line
 # in its own CMakeLists.txt:
 #     install(TARGETS NAME RUNTIME DESTINATION ${VORNEL_PROGRAM_DIR})
+# The package's dependencies follow from the libraries it links; a package it
+# needs without linking (a plugin, a program it starts) is added with
+#     set_property(GLOBAL APPEND PROPERTY VORNEL_PACKAGE_DEPENDS PACKAGE)
 include(GNUInstallDirs)
 set(VORNEL_PROGRAM_DIR lib/vornel-invoicing)
 
