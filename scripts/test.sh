@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash tests/crosscheck/install.sh
-bash scripts/build.sh
+# Warnings fail the build here, so none slips in unnoticed.
+bash scripts/build.sh -DVORNEL_WERROR=ON
 cd build
 ctest --output-on-failure -j"$(nproc)"

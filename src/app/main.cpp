@@ -46,6 +46,8 @@ int main(int argc, char *argv[])
 #endif
 
     QApplication app(argc, argv);
+    // Desktops match the window to the installed menu entry, and so to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vornel.Invoicing"));
 
     platform::QtFileDialogBackend fileDialogs;
     platform::QtMessageBoxPresenter messageBox;
