@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace jobdb {
 
@@ -258,27 +258,39 @@ void LoadedTable::readInvoicesFrom(qint64 invoice)
     // One report reads its own rows only; the more invoices follow, the
     // further ahead the next read goes.
     m_rowsReadAhead = std::clamp<std::size_t>(m_rowsReadAhead * 4, MinRowsReadAhead, MaxRowsReadAhead);
-    auto readAhead = std::make_unique<ReadAhead>();
     std::vector<std::uint32_t> rows;
     rows.reserve(rowCount);
-    QByteArray input;
-    input.reserve(qsizetype(rowCount * protocol::RowLocatorBytes));
     for (const qint64 each : invoices) {
         const std::span<const std::uint32_t> ofInvoice = rowsOf(m_invoices.at(each));
-        readAhead->ranges.emplace(
-            each, std::make_pair(std::uint32_t(rows.size()), std::uint32_t(ofInvoice.size())));
-        for (const std::uint32_t row : ofInvoice) {
-            rows.push_back(row);
-            const RowLocator at = m_locators[row];
-            const char bytes[protocol::RowLocatorBytes] = {char(at.page),       char(at.page >> 8),
-                                                           char(at.page >> 16), char(at.page >> 24),
-                                                           char(at.slot),       char(at.slot >> 8)};
-            input.append(bytes, sizeof bytes);
-        }
+        rows.insert(rows.end(), ofInvoice.begin(), ofInvoice.end());
     }
+    // Asked for in the order of the file's pages, the rows come from few reads.
+    std::sort(rows.begin(), rows.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return std::tie(m_locators[a].page, m_locators[a].slot) <
+               std::tie(m_locators[b].page, m_locators[b].slot);
+    });
+    QByteArray input;
+    input.reserve(qsizetype(rows.size() * protocol::RowLocatorBytes));
+    std::unordered_map<std::uint32_t, std::uint32_t> placeOfRow;
+    placeOfRow.reserve(rows.size());
+    for (const std::uint32_t row : rows) {
+        placeOfRow.emplace(row, std::uint32_t(placeOfRow.size()));
+        const RowLocator at = m_locators[row];
+        const char bytes[protocol::RowLocatorBytes] = {char(at.page),       char(at.page >> 8),
+                                                       char(at.page >> 16), char(at.page >> 24),
+                                                       char(at.slot),       char(at.slot >> 8)};
+        input.append(bytes, sizeof bytes);
+    }
+    auto readAhead = std::make_unique<ReadAhead>();
     RowCollector collector(m_columns, readAhead->rows);
     read(QByteArrayLiteral("--rows-from=3"), collector, std::uint32_t(rows.size()), input);
     checkInvoices(readAhead->rows, rows);
+    // Each invoice's rows in the file's order, where they lie in the store.
+    for (const qint64 each : invoices) {
+        std::vector<std::uint32_t> &places = readAhead->places[each];
+        for (const std::uint32_t row : rowsOf(m_invoices.at(each)))
+            places.push_back(placeOfRow.at(row));
+    }
     m_readAhead = std::move(readAhead);
 }
 
@@ -299,12 +311,9 @@ SqlTable &LoadedTable::rowsOfInvoice(const QVariant &invoice)
         m_invoiceTable->replaceRows(*m_wholeTable,
                                     std::vector<std::uint32_t>(ofInvoice.begin(), ofInvoice.end()));
     } else {
-        if (!m_readAhead || !m_readAhead->ranges.contains(rows->first))
+        if (!m_readAhead || !m_readAhead->places.contains(rows->first))
             readInvoicesFrom(rows->first);
-        const auto [first, count] = m_readAhead->ranges.at(rows->first);
-        std::vector<std::uint32_t> inStore(count);
-        std::iota(inStore.begin(), inStore.end(), first);
-        m_invoiceTable->replaceRows(m_readAhead->rows, inStore);
+        m_invoiceTable->replaceRows(m_readAhead->rows, m_readAhead->places.at(rows->first));
     }
     m_invoiceInTable = *key;
     return *m_invoiceTable;

@@ -84,11 +84,11 @@ private:
     bool m_billableNullInvoice = false;
 
     std::unique_ptr<RowStore> m_wholeTable;
-    // The rows read last, invoice by invoice: where each invoice's lie in `rows`.
+    // The rows read last: where each invoice's lie in `rows`, in file order.
     struct ReadAhead
     {
         RowStore rows;
-        std::unordered_map<qint64, std::pair<std::uint32_t, std::uint32_t>> ranges;
+        std::unordered_map<qint64, std::vector<std::uint32_t>> places;
     };
     std::unique_ptr<ReadAhead> m_readAhead;
     std::size_t m_rowsReadAhead = 0;
