@@ -216,8 +216,8 @@ std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t
                 throw Damaged{where + " moved, but its pointer is cut short"};
             const unsigned targetSlot = row.data[0];
             const std::uint32_t targetNumber = le24(row.data + 1);
-            if (targetNumber != number)
-                readPage(pages, targetNumber, targetBytes.data(), (where + " moved to").c_str());
+            if (targetNumber != number && !pages.read(targetNumber, targetBytes.data()))
+                throw Damaged{where + " moved to " + pageText(targetNumber) + ", which lies outside the file"};
             const unsigned char *targetData = targetNumber == number ? pageBytes.data() : targetBytes.data();
             if (targetData[0] != DataPageType)
                 throw Damaged{where + " moved to " + pageText(targetNumber) + ", which holds no rows"};
