@@ -214,6 +214,30 @@ private slots:
             << "en_US" << worked << "99" << Grid{} << "Grand Total: $0.00"
             << "Total Hours: 0.0";
 
+        // A file that has lived: the lowest-ID Survey row deleted, so the
+        // next one sets the price; the Design row with the lowest ID moved
+        // twice (its left-behind copy holds other hours) and still sets the
+        // price; a moved and then deleted row counts for nothing.
+        const QString lived =
+            QStringLiteral("@format V2010\n@table Vornel\n@rows-per-page 2\n"
+                           "ID:LONG\tInvoiceID:LONG\tService1:TEXT(50)\tTimeSpent:TEXT(20)\t"
+                           "Price:TEXT(20)\tPath:TEXT(50)\n"
+                           "1\t204\tSurvey\t1\t99\t/a\n"
+                           "2\t204\tSurvey\t2\t20\t/a\n"
+                           "3\t204\tDesign\t3\t40\t/a\n"
+                           "4\t204\tDesign\t1\t60\t/a\n"
+                           "5\t204\tSurvey\t0.5\t20\t/a\n"
+                           "6\t204\tTravel\t4\t1\t/a\n");
+        for (const char *format : {"V1997", "V2000", "V2010"}) {
+            QTest::addRow("%s file with deleted and moved rows", format)
+                << "en_US"
+                << QString(lived).replace(QStringLiteral("V2010"), QLatin1String(format)) +
+                       QStringLiteral("@delete 1\n@move-twice 3\n@move 4\n@move-delete 6\n")
+                << "204" << Grid{{"Survey", "2.5", "$20", "$50.00"}, {"Design", "4", "$40", "$160.00"}}
+                << "Grand Total: $210.00"
+                << "Total Hours: 6.5";
+        }
+
         QTest::addRow("numeric TimeSpent column added as stored")
             << "en_US"
             << QStringLiteral("@format V2000\n@table Vornel\n"
