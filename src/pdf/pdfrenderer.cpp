@@ -119,12 +119,9 @@ QByteArray Renderer::exchange(const QByteArray &request)
     return process.read(size);
 }
 
-QByteArray Renderer::render(const QString &html, const QUrl &baseUrl, const QPageLayout &layout,
-                            const QPageRanges &ranges)
+// The answer's status; a refusal is raised with the renderer's reason.
+protocol::Status Renderer::answerStatus(QDataStream &in)
 {
-    const QByteArray answer =
-        exchange(protocol::encode(protocol::RenderRequest{html, baseUrl, layout, ranges}));
-    QDataStream in(answer);
     in.setVersion(protocol::StreamVersion);
     quint8 status = 0;
     in >> status;
@@ -133,10 +130,19 @@ QByteArray Renderer::render(const QString &html, const QUrl &baseUrl, const QPag
         in >> reason;
         failed(reason);
     }
+    return protocol::Status(status);
+}
+
+QByteArray Renderer::render(const QString &html, const QUrl &baseUrl, const QPageLayout &layout,
+                            const QPageRanges &ranges)
+{
+    const QByteArray answer =
+        exchange(protocol::encode(protocol::RenderRequest{html, baseUrl, layout, ranges}));
+    QDataStream in(answer);
+    const protocol::Status status = answerStatus(in);
     QByteArray pdf;
     in >> pdf;
-    if (in.status() != QDataStream::Ok || protocol::Status(status) != protocol::Status::Done ||
-        !pdf.startsWith("%PDF-"))
+    if (in.status() != QDataStream::Ok || status != protocol::Status::Done || !pdf.startsWith("%PDF-"))
         failed(QStringLiteral("the renderer's answer is garbled"));
     return pdf;
 }
@@ -145,19 +151,11 @@ QImage Renderer::rasterize(const QByteArray &pdf, int page, double dotsPerInch, 
 {
     const QByteArray answer = exchange(protocol::encode(protocol::RasterizeRequest{pdf, page, dotsPerInch}));
     QDataStream in(answer);
-    in.setVersion(protocol::StreamVersion);
-    quint8 status = 0;
-    in >> status;
-    if (protocol::Status(status) == protocol::Status::Failed) {
-        QString reason;
-        in >> reason;
-        failed(reason);
-    }
+    const protocol::Status status = answerStatus(in);
     qint32 pages = 0;
     in >> pages;
     const QImage image = protocol::readImage(in);
-    if (in.status() != QDataStream::Ok || protocol::Status(status) != protocol::Status::Done ||
-        image.isNull())
+    if (in.status() != QDataStream::Ok || status != protocol::Status::Done || image.isNull())
         failed(QStringLiteral("the renderer's answer is garbled"));
     pageCount = pages;
     return image;

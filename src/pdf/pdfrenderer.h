@@ -1,8 +1,10 @@
 #pragma once
 
 #include "error.h"
+#include "renderprotocol.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
@@ -61,6 +63,7 @@ private:
     void start();
     void stop();
     [[noreturn]] void failed(const QString &reason);
+    protocol::Status answerStatus(QDataStream &in);
 
     std::unique_ptr<QProcess> m_process;
 };
