@@ -59,7 +59,6 @@ public:
     };
     // What the reader reported instead of an End frame, if anything.
     const std::optional<Failure> &failure() const { return m_failure; }
-    std::uint32_t rowsLoaded() const { return m_rows; }
 
 private:
     std::size_t bytesWanted(const char *data, std::size_t size) const;
