@@ -304,7 +304,7 @@ void frmMain::GetInvoices()
         m_err,
         [this] {
             const WaitCursor wait;
-            jobdb::readInvoiceList(m_refs, m_databasePath, m_adapters->cboInvoices);
+            report::readInvoiceList(m_refs, m_databasePath, m_adapters->cboInvoices);
         },
         [this] { reportPositiveError(); });
 }
@@ -316,7 +316,7 @@ void frmMain::cboInvoices_Click()
         [this] {
             const WaitCursor wait;
             platform::InvoiceForm invoiceForm = form();
-            jobdb::runInvoiceReport(m_refs, m_databasePath, invoiceForm);
+            report::runInvoiceReport(m_refs, m_databasePath, invoiceForm);
         },
         [this] { reportPositiveError(); });
 }

@@ -3,8 +3,8 @@
 #include "commondialog.h"
 #include "currenterror.h"
 #include "errorbox.h"
-#include "jobcommands.h"
 #include "printdialog.h"
+#include "report.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -73,7 +73,7 @@ private:
     platform::MessageBoxPresenter &m_messageBox;
     platform::CurrentError m_err;
     QString m_databasePath;
-    jobdb::JobDatabaseReferences m_refs;
+    report::JobDatabaseReferences m_refs;
     platform::CommonDialog cdOpenDatabase;
     platform::CommonDialog cdSaveInvoice;
     platform::CommonDialog cdExportPdf;

@@ -1,4 +1,4 @@
-#include "jobcommands.h"
+#include "report.h"
 
 #include "error.h"
 #include "fixturedb.h"
@@ -62,12 +62,12 @@ class TestReport : public QObject
     }
 
     static Outcome run(const QString &databasePath, platform::MemoryInvoiceForm &window,
-                       jobdb::JobDatabaseReferences &refs)
+                       report::JobDatabaseReferences &refs)
     {
         Outcome outcome;
         platform::InvoiceForm form = window.form();
         try {
-            jobdb::runInvoiceReport(refs, databasePath, form);
+            report::runInvoiceReport(refs, databasePath, form);
         } catch (const platform::Error &e) {
             outcome.error = e.number();
         }
@@ -81,7 +81,7 @@ class TestReport : public QObject
     {
         platform::MemoryInvoiceForm window;
         window.cboInvoices.setText(invoiceText);
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
         return run(databasePath, window, refs);
     }
 
@@ -264,7 +264,7 @@ private slots:
                                                       .arg(jobFile)));
         platform::MemoryInvoiceForm window;
         window.cboInvoices.setText(QStringLiteral("7"));
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
 
         for (int pass = 0; pass < 2; ++pass) {
             const Outcome outcome = run(path, window, refs);
@@ -329,7 +329,7 @@ private slots:
         window.lblTotalHours.setText(QStringLiteral("Total Hours: 1.0"));
         window.soldTo.line1.setText(QStringLiteral("Previous customer"));
         window.cboInvoices.setText(invoice);
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
 
         const Outcome outcome = run(database(table), window, refs);
         QCOMPARE(outcome.error, expectedError);
@@ -343,16 +343,16 @@ private slots:
     {
         const QString path = database(description(QStringLiteral("1\t2\tAlpha\t1\t10\t\n")));
         platform::MemoryInvoiceForm window;
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
         platform::ComboControl &cboInvoices = window.cboInvoices;
-        jobdb::readInvoiceList(refs, path, cboInvoices);
+        report::readInvoiceList(refs, path, cboInvoices);
         QCOMPARE(cboInvoices.count(), 1);
         cboInvoices.setText(cboInvoices.itemText(0));
 
         QVERIFY(QFile::remove(path));
         platform::InvoiceForm form = window.form();
         try {
-            jobdb::runInvoiceReport(refs, path, form);
+            report::runInvoiceReport(refs, path, form);
             QFAIL("the report ran on a deleted database");
         } catch (const platform::Error &e) {
             QCOMPARE(e.number(), int(jobdb::DbError::FileNotFound));
