@@ -266,7 +266,7 @@ platform::InvoiceForm frmMain::form()
 void frmMain::reportPositiveError()
 {
     if (m_err.number() > 0)
-        platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+        platform::createError(m_err, m_messageBox);
 }
 
 void frmMain::Load()
@@ -294,7 +294,7 @@ void frmMain::mnuOpen_Click()
         },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
-                platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+                platform::createError(m_err, m_messageBox);
         });
 }
 
@@ -331,14 +331,14 @@ void frmMain::cmdSaveInvoice_Click()
         },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
-                platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+                platform::createError(m_err, m_messageBox);
         });
 }
 
 void frmMain::reportUnlessCancelled()
 {
     if (m_err.number() != platform::ErrorNumber::CancelSelected)
-        platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+        platform::createError(m_err, m_messageBox);
 }
 
 pdf::Renderer &frmMain::renderer()

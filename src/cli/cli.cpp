@@ -20,7 +20,6 @@ namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
-constexpr int FileAlreadyExists = 58;
 
 const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
                               "       vornel-invoicing show DATABASE INVOICE\n"
@@ -85,7 +84,7 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
         // where it is, so it needs no --force.
         if (!force && target.isFile())
             throw platform::Error(
-                FileAlreadyExists,
+                platform::ErrorNumber::FileAlreadyExists,
                 QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
     }
     platform::MemoryInvoiceForm window;

@@ -175,9 +175,9 @@ QString endReason(int status)
             return QStringLiteral("reading it took longer than allowed");
         return QStringLiteral("the reader stopped on signal %1 (damaged file or out of memory)").arg(signal);
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == protocol::ExitNotStarted)
         return QStringLiteral("the reader program could not be started");
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == protocol::ExitSetupFailed)
         return QStringLiteral("the reader could not set up its limits");
     return QStringLiteral("the reader ended with code %1").arg(WEXITSTATUS(status));
 }
@@ -302,7 +302,7 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
         child.waitFor();
         throw errors::unrecognizedDatabase(file.path(), QStringLiteral("the reader did not end"));
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != protocol::ExitDone)
         throw errors::unrecognizedDatabase(file.path(), endReason(status));
     try {
         loader.finish();
