@@ -2,6 +2,7 @@
 #include "currenterror.h"
 #include "error.h"
 #include "errorbox.h"
+#include "errorof.h"
 #include "int16.h"
 #include "numbertext.h"
 #include "recordingmessagebox.h"
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
@@ -29,17 +29,6 @@ namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-// Runs `call` and gives the number of the Error it threw, or 0.
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QByteArray readBytes(const QString &path)
 {

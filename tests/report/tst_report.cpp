@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "fixturedb.h"
+#include "jobfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,13 +251,8 @@ private slots:
         {
             QFile file(jobFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            for (int line = 0; line < 130; ++line) {
-                const QByteArray text = line == 118   ? "Ada Client"
-                                        : line == 121 ? "LS1 1AA"
-                                        : line == 128 ? "0113 000"
-                                                      : "x";
-                file.write(text + "\r\n");
-            }
+            file.write(jobLines(
+                130, {{119, "Ada Client"}, {120, "x"}, {121, "x"}, {122, "LS1 1AA"}, {129, "0113 000"}}));
         }
         const QString path = database(description(QStringLiteral("3\t7\tDesign\t2\t40\t%1\n"
                                                                  "5\t7\tDesign\t1.5\t45\t\n"
