@@ -2,6 +2,7 @@
 
 #include "databasefile.h"
 #include "dberrors.h"
+#include "filedescriptor.h"
 #include "streamloader.h"
 
 #include <QCoreApplication>
@@ -73,23 +74,14 @@ public:
     ~Child()
     {
         if (m_pid > 0) {
-            kill();
-            waitFor();
+            ::kill(m_pid, SIGKILL);
+            int status = 0;
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
         }
     }
     Child(const Child &) = delete;
     Child &operator=(const Child &) = delete;
-
-    int waitFor()
-    {
-        int status = 0;
-        if (m_pid > 0) {
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
-        m_pid = -1;
-        return status;
-    }
 
     // Waits up to `milliseconds` for the helper to end on its own.
     bool exited(int milliseconds, int &status)
@@ -114,27 +106,8 @@ public:
         }
     }
 
-    void kill()
-    {
-        if (m_pid > 0)
-            ::kill(m_pid, SIGKILL);
-    }
-
 private:
     pid_t m_pid;
-};
-
-struct Pipe
-{
-    int read = -1;
-    int write = -1;
-    ~Pipe()
-    {
-        if (read >= 0)
-            ::close(read);
-        if (write >= 0)
-            ::close(write);
-    }
 };
 
 // posix_spawn rather than fork: nothing of this process's memory is copied,
@@ -197,24 +170,23 @@ std::uint64_t maxFrameBytes(std::uint64_t fileSize)
     return growingLimit(MiB, 4, fileSize);
 }
 
-// What the reader is to read, in a memory file it finds as its descriptor 3.
-int inputFile(const QByteArray &input)
+// What the reader is to read, in a memory file it finds as its descriptor 3;
+// none when it cannot be made.
+platform::FileDescriptor inputFile(const QByteArray &input)
 {
-    const int fd = ::memfd_create("vornel-reader-input", MFD_CLOEXEC);
-    if (fd < 0)
-        return -1;
+    platform::FileDescriptor fd(::memfd_create("vornel-reader-input", MFD_CLOEXEC));
+    if (!fd.isOpen())
+        return fd;
     qsizetype done = 0;
     while (done < input.size()) {
-        const ssize_t written = ::write(fd, input.constData() + done, std::size_t(input.size() - done));
+        const ssize_t written = ::write(fd.get(), input.constData() + done, std::size_t(input.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            ::close(fd);
-            return -1;
-        }
+        if (written <= 0)
+            return {};
         done += written;
     }
-    ::lseek(fd, 0, SEEK_SET);
+    ::lseek(fd.get(), 0, SEEK_SET);
     return fd;
 }
 
@@ -226,28 +198,28 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
     const auto fileSize = static_cast<std::uint64_t>(file.identity().size);
     const int seconds = timeLimitSeconds(fileSize);
 
-    Pipe stream;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         throw ReaderNotStarted(
             errors::unrecognizedDatabase(file.path(), QStringLiteral("no pipe for the reader")));
-    stream.read = ends[0];
-    stream.write = ends[1];
+    const platform::FileDescriptor streamRead(ends[0]);
+    platform::FileDescriptor streamWrite(ends[1]);
     // A larger pipe lets the reader run ahead while rows are loaded here.
-    ::fcntl(stream.read, F_SETPIPE_SZ, int(MiB));
+    ::fcntl(streamRead.get(), F_SETPIPE_SZ, int(MiB));
 
-    Pipe inputHolder; // closes the memory file once the reader has its copy
-    if (!input.isEmpty() && (inputHolder.read = inputFile(input)) < 0)
+    platform::FileDescriptor inputHolder; // closed once the reader has its copy
+    if (!input.isEmpty() && !(inputHolder = inputFile(input)).isOpen())
         throw ReaderNotStarted(
             errors::unrecognizedDatabase(file.path(), QStringLiteral("no memory for the reader's input")));
     const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), request, file.descriptor(),
-                                  stream.write, inputHolder.read, memoryLimit(fileSize), seconds);
+                                  streamWrite.get(), inputHolder.get(), memoryLimit(fileSize), seconds);
     if (pid < 0)
         throw ReaderNotStarted(errors::unrecognizedDatabase(
             file.path(), QStringLiteral("the reader program could not be started")));
+    // The child's destructor kills and reaps the reader on every way out.
     Child child(pid);
-    ::close(stream.write);
-    stream.write = -1;
+    // Only the reader writes now, so its end shows as the end of the stream.
+    streamWrite.reset();
 
     QElapsedTimer clock;
     clock.start();
@@ -264,7 +236,7 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
                 throw StreamError{QStringLiteral("reading it took longer than allowed")};
             const qint64 quietLeft = std::max<qint64>(0, settings.stallTimeoutMs - silence.elapsed());
             const qint64 slice = settings.whileWaiting ? ReaderSettings::WaitSliceMs : quietLeft;
-            pollfd watched{stream.read, POLLIN, 0};
+            pollfd watched{streamRead.get(), POLLIN, 0};
             const int ready = ::poll(&watched, 1, int(std::min({left, quietLeft, slice})));
             if (ready < 0 && errno == EINTR)
                 continue;
@@ -279,7 +251,7 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
                 continue;
             }
             silence.restart();
-            const ssize_t got = ::read(stream.read, buffer.data(), buffer.size());
+            const ssize_t got = ::read(streamRead.get(), buffer.data(), buffer.size());
             if (got < 0 && (errno == EINTR || errno == EAGAIN))
                 continue;
             if (got <= 0)
@@ -287,21 +259,12 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
             loader.consume(buffer.data(), std::size_t(got));
         }
     } catch (const StreamError &error) {
-        child.kill();
-        child.waitFor();
         throw errors::unrecognizedDatabase(file.path(), error.reason);
-    } catch (...) {
-        child.kill();
-        child.waitFor();
-        throw;
     }
 
     int status = 0;
-    if (!child.exited(settings.stallTimeoutMs, status)) {
-        child.kill();
-        child.waitFor();
+    if (!child.exited(settings.stallTimeoutMs, status))
         throw errors::unrecognizedDatabase(file.path(), QStringLiteral("the reader did not end"));
-    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != protocol::ExitDone)
         throw errors::unrecognizedDatabase(file.path(), endReason(status));
     try {
