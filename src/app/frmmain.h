@@ -48,6 +48,8 @@ public:
 
 private:
     void createControls();
+    void createFrames(QWidget *client);
+    void createReportList(QWidget *client);
     void createMenu();
 
     void mnuOpen_Click();

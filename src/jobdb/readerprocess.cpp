@@ -155,21 +155,6 @@ QString endReason(int status)
     return QStringLiteral("the reader ended with code %1").arg(WEXITSTATUS(status));
 }
 
-} // namespace
-
-ReaderSettings &readerSettings()
-{
-    static ReaderSettings settings;
-    return settings;
-}
-
-std::uint64_t maxFrameBytes(std::uint64_t fileSize)
-{
-    // A frame holds at most one row beyond its target size, and a row's texts
-    // at most three UTF-8 bytes per byte of the file.
-    return growingLimit(MiB, 4, fileSize);
-}
-
 // What the reader is to read, in a memory file it finds as its descriptor 3;
 // none when it cannot be made.
 platform::FileDescriptor inputFile(const QByteArray &input)
@@ -188,6 +173,63 @@ platform::FileDescriptor inputFile(const QByteArray &input)
     }
     ::lseek(fd.get(), 0, SEEK_SET);
     return fd;
+}
+
+// Hands the reader's stream to `loader` until the reader closes it; a reader
+// that takes too long or falls silent is a StreamError.
+void readStream(int stream, StreamLoader &loader, const ReaderSettings &settings, int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // The CPU limit stops a reader that is busy for too long; this one a reader
+    // that waits without end while still answering now and then.
+    const qint64 deadlineMs = (2 * qint64(seconds) + 5) * 1000;
+    std::vector<char> buffer(256 * 1024);
+    QElapsedTimer silence;
+    silence.start();
+    for (;;) {
+        const qint64 left = deadlineMs - clock.elapsed();
+        if (left <= 0)
+            throw StreamError{QStringLiteral("reading it took longer than allowed")};
+        const qint64 quietLeft = std::max<qint64>(0, settings.stallTimeoutMs - silence.elapsed());
+        const qint64 slice = settings.whileWaiting ? ReaderSettings::WaitSliceMs : quietLeft;
+        pollfd watched{stream, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, int(std::min({left, quietLeft, slice})));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        // Without poll the read below could wait for ever on a hung reader.
+        if (ready < 0)
+            throw StreamError{QStringLiteral("the reader's output could not be watched")};
+        if (ready == 0) {
+            if (silence.elapsed() >= settings.stallTimeoutMs)
+                throw StreamError{QStringLiteral("the reader stopped answering")};
+            if (settings.whileWaiting)
+                settings.whileWaiting();
+            continue;
+        }
+        silence.restart();
+        const ssize_t got = ::read(stream, buffer.data(), buffer.size());
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return;
+        loader.consume(buffer.data(), std::size_t(got));
+    }
+}
+
+} // namespace
+
+ReaderSettings &readerSettings()
+{
+    static ReaderSettings settings;
+    return settings;
+}
+
+std::uint64_t maxFrameBytes(std::uint64_t fileSize)
+{
+    // A frame holds at most one row beyond its target size, and a row's texts
+    // at most three UTF-8 bytes per byte of the file.
+    return growingLimit(MiB, 4, fileSize);
 }
 
 void runReader(const DatabaseFile &file, const QString &tableName, const QByteArray &request,
@@ -221,43 +263,8 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
     // Only the reader writes now, so its end shows as the end of the stream.
     streamWrite.reset();
 
-    QElapsedTimer clock;
-    clock.start();
-    // The CPU limit stops a reader that is busy for too long; this one a reader
-    // that waits without end while still answering now and then.
-    const qint64 deadlineMs = (2 * qint64(seconds) + 5) * 1000;
-    std::vector<char> buffer(256 * 1024);
-    QElapsedTimer silence;
-    silence.start();
     try {
-        for (;;) {
-            const qint64 left = deadlineMs - clock.elapsed();
-            if (left <= 0)
-                throw StreamError{QStringLiteral("reading it took longer than allowed")};
-            const qint64 quietLeft = std::max<qint64>(0, settings.stallTimeoutMs - silence.elapsed());
-            const qint64 slice = settings.whileWaiting ? ReaderSettings::WaitSliceMs : quietLeft;
-            pollfd watched{streamRead.get(), POLLIN, 0};
-            const int ready = ::poll(&watched, 1, int(std::min({left, quietLeft, slice})));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            // Without poll the read below could wait for ever on a hung reader.
-            if (ready < 0)
-                throw StreamError{QStringLiteral("the reader's output could not be watched")};
-            if (ready == 0) {
-                if (silence.elapsed() >= settings.stallTimeoutMs)
-                    throw StreamError{QStringLiteral("the reader stopped answering")};
-                if (settings.whileWaiting)
-                    settings.whileWaiting();
-                continue;
-            }
-            silence.restart();
-            const ssize_t got = ::read(streamRead.get(), buffer.data(), buffer.size());
-            if (got < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            if (got <= 0)
-                break;
-            loader.consume(buffer.data(), std::size_t(got));
-        }
+        readStream(streamRead.get(), loader, settings, seconds);
     } catch (const StreamError &error) {
         throw errors::unrecognizedDatabase(file.path(), error.reason);
     }
