@@ -10,22 +10,9 @@
 // The job database operations the commands call, over a read-only copy of the
 // file's table `Vornel` held in an in-memory SQLite database. The file itself is
 // read by a separate helper process (see reader/), since libmdb is not safe on
-// damaged files. Failures are platform::Error with the numbers below.
+// damaged files. Failures are platform::Error with the job database's numbers
+// of platform::ErrorNumber.
 namespace jobdb {
-
-namespace DbError {
-constexpr int NoCurrentRecord = 3021;      // "No current record."
-constexpr int FileNotFound = 3024;         // "Could not find file '<path>'."
-constexpr int DamagedDatabase = 3049;      // pages damaged or missing
-constexpr int CannotOpen = 3051;           // no permission, a directory, locked
-constexpr int TooFewParameters = 3061;     // "Too few parameters. Expected 1."
-constexpr int TableNotFound = 3078;        // no table Vornel
-constexpr int ItemNotFound = 3265;         // "Item not found in this collection."
-constexpr int SyntaxError = 3075;          // a query SQLite cannot run for another reason
-constexpr int InvalidOperation = 3219;     // a statement that would change the table
-constexpr int ObjectClosed = 3420;         // a database or recordset used after Close
-constexpr int UnrecognizedDatabase = 3343; // not a database, or the reader failed on it
-} // namespace DbError
 
 // A field's value: a null QVariant is Null; numbers are qlonglong or double;
 // texts are QString.

@@ -47,7 +47,7 @@ QString sqlType(protocol::ColumnKind kind)
 
 [[noreturn]] void throwLoadError(const QString &detail)
 {
-    throw platform::Error(DbError::UnrecognizedDatabase,
+    throw platform::Error(platform::ErrorNumber::UnrecognizedDatabase,
                           QStringLiteral("The job table could not be loaded: %1.").arg(detail));
 }
 

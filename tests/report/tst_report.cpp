@@ -351,7 +351,7 @@ private slots:
             report::runInvoiceReport(refs, path, form);
             QFAIL("the report ran on a deleted database");
         } catch (const platform::Error &e) {
-            QCOMPARE(e.number(), int(jobdb::DbError::FileNotFound));
+            QCOMPARE(e.number(), int(platform::ErrorNumber::DatabaseNotFound));
             QVERIFY2(e.description().contains(path), qPrintable(e.description()));
         }
         QCOMPARE(window.lvReport.rowCount(), 0);
