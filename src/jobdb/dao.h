@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readerprocess.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -65,10 +67,14 @@ private:
 class Workspace
 {
 public:
+    // `settings` run the reader for every file this opens; they outlive it.
+    explicit Workspace(const ReaderSettings &settings) : m_readerSettings(settings) {}
+
     // Checks the file anew every time; reads it again only when it changed.
     std::shared_ptr<Database> OpenDatabase(const QString &path);
 
 private:
+    const ReaderSettings &m_readerSettings;
     // The table of the last file read, served again while the file stays the same.
     std::shared_ptr<LoadedTable> m_lastLoaded;
     // The last failed read, raised again at once while its file stays the same:
@@ -81,7 +87,12 @@ class Engine
 {
 public:
     Workspace &Workspaces(qint16 index); // only item 0 exists
-    Workspace m_defaultWorkspace;
+    // How the reader is run; the tests point it at a reader with a fault switch.
+    ReaderSettings &readerSettings() { return m_readerSettings; }
+
+private:
+    ReaderSettings m_readerSettings; // before the workspace, which holds on to it
+    Workspace m_defaultWorkspace{m_readerSettings};
 };
 
 // One engine per process, created at first use.

@@ -51,16 +51,14 @@ std::uint64_t growingLimit(std::uint64_t base, std::uint64_t perByte, std::uint6
     return base + perByte * fileSize;
 }
 
-std::uint64_t memoryLimit(std::uint64_t fileSize)
+std::uint64_t memoryLimit(const ReaderSettings &settings, std::uint64_t fileSize)
 {
-    const ReaderSettings &settings = readerSettings();
     // Room for the largest memo the file could hold, decoded and framed.
     return settings.memoryLimitBytes ? settings.memoryLimitBytes : growingLimit(512 * MiB, 6, fileSize);
 }
 
-int timeLimitSeconds(std::uint64_t fileSize)
+int timeLimitSeconds(const ReaderSettings &settings, std::uint64_t fileSize)
 {
-    const ReaderSettings &settings = readerSettings();
     // libmdb reads well over 20 MiB a second; this allows for a slow disk.
     return settings.timeLimitSeconds ? settings.timeLimitSeconds : int(30 + fileSize / MiB);
 }
@@ -219,12 +217,6 @@ void readStream(int stream, StreamLoader &loader, const ReaderSettings &settings
 
 } // namespace
 
-ReaderSettings &readerSettings()
-{
-    static ReaderSettings settings;
-    return settings;
-}
-
 std::uint64_t maxFrameBytes(std::uint64_t fileSize)
 {
     // A frame holds at most one row beyond its target size, and a row's texts
@@ -232,13 +224,12 @@ std::uint64_t maxFrameBytes(std::uint64_t fileSize)
     return growingLimit(MiB, 4, fileSize);
 }
 
-void runReader(const DatabaseFile &file, const QString &tableName, const QByteArray &request,
-               StreamLoader &loader, const QByteArray &input)
+void runReader(const ReaderSettings &settings, const DatabaseFile &file, const QString &tableName,
+               const QByteArray &request, StreamLoader &loader, const QByteArray &input)
 {
-    const ReaderSettings &settings = readerSettings();
     const QString program = settings.program.isEmpty() ? defaultProgram() : settings.program;
     const auto fileSize = static_cast<std::uint64_t>(file.identity().size);
-    const int seconds = timeLimitSeconds(fileSize);
+    const int seconds = timeLimitSeconds(settings, fileSize);
 
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
@@ -253,8 +244,9 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
     if (!input.isEmpty() && !(inputHolder = inputFile(input)).isOpen())
         throw ReaderNotStarted(
             errors::unrecognizedDatabase(file.path(), QStringLiteral("no memory for the reader's input")));
-    const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), request, file.descriptor(),
-                                  streamWrite.get(), inputHolder.get(), memoryLimit(fileSize), seconds);
+    const pid_t pid =
+        startReader(QFile::encodeName(program), tableName.toUtf8(), request, file.descriptor(),
+                    streamWrite.get(), inputHolder.get(), memoryLimit(settings, fileSize), seconds);
     if (pid < 0)
         throw ReaderNotStarted(errors::unrecognizedDatabase(
             file.path(), QStringLiteral("the reader program could not be started")));

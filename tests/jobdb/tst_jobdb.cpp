@@ -229,13 +229,13 @@ private:
 
 void TestJobDb::init()
 {
-    jobdb::readerSettings() = jobdb::ReaderSettings();
+    DBEngine().readerSettings() = jobdb::ReaderSettings();
     qunsetenv("VORNEL_READER_FAULT");
 }
 
 void TestJobDb::cleanup()
 {
-    jobdb::readerSettings() = jobdb::ReaderSettings();
+    DBEngine().readerSettings() = jobdb::ReaderSettings();
     qunsetenv("VORNEL_READER_FAULT");
 }
 
@@ -873,7 +873,7 @@ void TestJobDb::readerFailures()
     QFETCH(QString, reason);
     const QString path = writeFixtureDatabase(
         m_dir, QStringLiteral("fault-%1.mdb").arg(QString::fromLatin1(fault)), jobDescription(JobRows));
-    jobdb::ReaderSettings &settings = jobdb::readerSettings();
+    jobdb::ReaderSettings &settings = DBEngine().readerSettings();
     settings.program = faultyReader();
     settings.stallTimeoutMs = stallTimeoutMs;
     settings.timeLimitSeconds = cpuSeconds;
@@ -917,7 +917,7 @@ void TestJobDb::readerFailures()
 void TestJobDb::silentReaderCallsBackWhileWaiting()
 {
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("callback.mdb"), jobDescription(JobRows));
-    jobdb::ReaderSettings &settings = jobdb::readerSettings();
+    jobdb::ReaderSettings &settings = DBEngine().readerSettings();
     settings.program = faultyReader();
     settings.stallTimeoutMs = 1000;
     int calls = 0;
@@ -945,7 +945,7 @@ void TestJobDb::failureRememberedForSamePathOnly()
         writeFixtureDatabase(m_dir, QStringLiteral("remembered.mdb"), jobDescription(JobRows));
     const QString alias = QDir(m_dir.path()).filePath(QStringLiteral("remembered-alias.mdb"));
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(alias).constData()) == 0);
-    jobdb::ReaderSettings &settings = jobdb::readerSettings();
+    jobdb::ReaderSettings &settings = DBEngine().readerSettings();
     settings.program = faultyReader();
     qputenv("VORNEL_READER_FAULT", "crash");
     QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), 3343);
@@ -1088,7 +1088,7 @@ void TestJobDb::cacheServesUnchangedFile()
     first->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0});
     first->Close();
     // With no reader to run, only the rows already loaded can answer.
-    jobdb::readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+    DBEngine().readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
     const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
     QCOMPARE(
         column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
@@ -1114,7 +1114,7 @@ void TestJobDb::cacheRereadsChangedFile()
     if (change == QLatin1String("touch")) {
         touchFile(path);
         // Same content: a missing reader shows that the file was read again.
-        jobdb::readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+        DBEngine().readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
         QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), 3343);
         QVERIFY(noChildLeft());
         return;
