@@ -4,7 +4,7 @@
 // a report right after another one on the unchanged file. INVOICE defaults to
 // the first invoice the list offers; RUNS (default 5) pairs are measured.
 #include "error.h"
-#include "jobcommands.h"
+#include "report.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,11 +22,11 @@ double runReport(const QString &databasePath, const QString &invoiceText, int &r
 {
     platform::MemoryInvoiceForm window;
     window.cboInvoices.setText(invoiceText);
-    jobdb::JobDatabaseReferences refs;
+    report::JobDatabaseReferences refs;
     platform::InvoiceForm form = window.form();
     QElapsedTimer timer;
     timer.start();
-    jobdb::runInvoiceReport(refs, databasePath, form);
+    report::runInvoiceReport(refs, databasePath, form);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     rows = window.lvReport.rowCount();
     return ms;
@@ -66,8 +66,8 @@ int main(int argc, char **argv)
         QString invoiceText = args.size() > 1 ? args[1] : QString();
         if (invoiceText.isEmpty()) {
             platform::MemoryCombo cboInvoices;
-            jobdb::JobDatabaseReferences refs;
-            jobdb::readInvoiceList(refs, databasePath, cboInvoices);
+            report::JobDatabaseReferences refs;
+            report::readInvoiceList(refs, databasePath, cboInvoices);
             invoiceText = cboInvoices.itemText(0);
         }
 

@@ -183,43 +183,8 @@ void frmMain::createControls()
 
     Label1 = addCaption(client, "Label1", QStringLiteral("Select Invoice:"), twips(240, 300, 1065, 195));
 
-    Frame2[1] = new QGroupBox(QStringLiteral("From"), client);
-    Frame2[1]->setObjectName(QStringLiteral("Frame2_1"));
-    Frame2[1]->setGeometry(twips(3240, 720, 2895, 1815));
-    Frame2[0] = new QGroupBox(QStringLiteral("Sold To"), client);
-    Frame2[0]->setObjectName(QStringLiteral("Frame2_0"));
-    Frame2[0]->setGeometry(twips(240, 720, 2895, 1815));
-    // The caption sits on the frame's top line, as in a classic frame, so the
-    // first row of boxes lies inside the outline rather than across it.
-    const QString frameStyle = QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
-        " padding: 0 2px; }");
-    for (QGroupBox *frame : Frame2) {
-        frame->setStyleSheet(frameStyle);
-        frame->setFont(font());
-    }
-
-    lvReport = new QTreeWidget(client);
-    lvReport->setObjectName(QStringLiteral("lvReport"));
-    lvReport->setGeometry(twips(240, 2640, 5895, 3135));
-    lvReport->setRootIsDecorated(false);
-    lvReport->setItemsExpandable(false);
-    lvReport->setUniformRowHeights(true);
-    lvReport->setAllColumnsShowFocus(true);
-    lvReport->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvReport->setColumnCount(4);
-    lvReport->setHeaderLabels({QStringLiteral("Service"), QStringLiteral("Time Spent (Hrs)"),
-                               QStringLiteral("Price"), QStringLiteral("Total")});
-    lvReport->header()->setStretchLastSection(false);
-    lvReport->header()->setSectionsMovable(false);
-    const int columnWidths[] = {2000, 1465, 1000, 980};
-    const Qt::Alignment columnAlignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
-                                              Qt::AlignCenter, Qt::AlignCenter};
-    for (int column = 0; column < 4; ++column) {
-        lvReport->setColumnWidth(column, twips(0, 0, columnWidths[column], 0).width());
-        lvReport->headerItem()->setTextAlignment(column, columnAlignments[column]);
-    }
+    createFrames(client);
+    createReportList(client);
 
     lblTotal = addTotalLabel(client, "lblTotal", twips(4560, 5880, 1575, 255));
     Label2 = addCaption(Frame2[0], "Label2", QStringLiteral("Phone:"), twips(120, 1370, 510, 195));
@@ -249,6 +214,52 @@ void frmMain::createControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
+// The "Sold To" and "From" frames, which hold the two address blocks.
+void frmMain::createFrames(QWidget *client)
+{
+    Frame2[1] = new QGroupBox(QStringLiteral("From"), client);
+    Frame2[1]->setObjectName(QStringLiteral("Frame2_1"));
+    Frame2[1]->setGeometry(twips(3240, 720, 2895, 1815));
+    Frame2[0] = new QGroupBox(QStringLiteral("Sold To"), client);
+    Frame2[0]->setObjectName(QStringLiteral("Frame2_0"));
+    Frame2[0]->setGeometry(twips(240, 720, 2895, 1815));
+    // The caption sits on the frame's top line, as in a classic frame, so the
+    // first row of boxes lies inside the outline rather than across it.
+    const QString frameStyle = QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+        " padding: 0 2px; }");
+    for (QGroupBox *frame : Frame2) {
+        frame->setStyleSheet(frameStyle);
+        frame->setFont(font());
+    }
+}
+
+// The report grid: service, hours, price and line total.
+void frmMain::createReportList(QWidget *client)
+{
+    lvReport = new QTreeWidget(client);
+    lvReport->setObjectName(QStringLiteral("lvReport"));
+    lvReport->setGeometry(twips(240, 2640, 5895, 3135));
+    lvReport->setRootIsDecorated(false);
+    lvReport->setItemsExpandable(false);
+    lvReport->setUniformRowHeights(true);
+    lvReport->setAllColumnsShowFocus(true);
+    lvReport->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvReport->setColumnCount(4);
+    lvReport->setHeaderLabels({QStringLiteral("Service"), QStringLiteral("Time Spent (Hrs)"),
+                               QStringLiteral("Price"), QStringLiteral("Total")});
+    lvReport->header()->setStretchLastSection(false);
+    lvReport->header()->setSectionsMovable(false);
+    const int columnWidths[] = {2000, 1465, 1000, 980};
+    const Qt::Alignment columnAlignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter,
+                                              Qt::AlignCenter, Qt::AlignCenter};
+    for (int column = 0; column < 4; ++column) {
+        lvReport->setColumnWidth(column, twips(0, 0, columnWidths[column], 0).width());
+        lvReport->headerItem()->setTextAlignment(column, columnAlignments[column]);
+    }
+}
+
 platform::AddressBoxes frmMain::soldByBoxes()
 {
     Adapters &a = *m_adapters;
@@ -266,7 +277,7 @@ platform::InvoiceForm frmMain::form()
 void frmMain::reportPositiveError()
 {
     if (m_err.number() > 0)
-        platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+        platform::createError(m_err, m_messageBox);
 }
 
 void frmMain::Load()
@@ -294,7 +305,7 @@ void frmMain::mnuOpen_Click()
         },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
-                platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+                platform::createError(m_err, m_messageBox);
         });
 }
 
@@ -304,7 +315,7 @@ void frmMain::GetInvoices()
         m_err,
         [this] {
             const WaitCursor wait;
-            jobdb::readInvoiceList(m_refs, m_databasePath, m_adapters->cboInvoices);
+            report::readInvoiceList(m_refs, m_databasePath, m_adapters->cboInvoices);
         },
         [this] { reportPositiveError(); });
 }
@@ -316,7 +327,7 @@ void frmMain::cboInvoices_Click()
         [this] {
             const WaitCursor wait;
             platform::InvoiceForm invoiceForm = form();
-            jobdb::runInvoiceReport(m_refs, m_databasePath, invoiceForm);
+            report::runInvoiceReport(m_refs, m_databasePath, invoiceForm);
         },
         [this] { reportPositiveError(); });
 }
@@ -331,14 +342,14 @@ void frmMain::cmdSaveInvoice_Click()
         },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
-                platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+                platform::createError(m_err, m_messageBox);
         });
 }
 
 void frmMain::reportUnlessCancelled()
 {
     if (m_err.number() != platform::ErrorNumber::CancelSelected)
-        platform::createError(m_err, m_messageBox, m_err.number(), m_err.description());
+        platform::createError(m_err, m_messageBox);
 }
 
 pdf::Renderer &frmMain::renderer()

@@ -3,8 +3,8 @@
 #include "commondialog.h"
 #include "currenterror.h"
 #include "errorbox.h"
-#include "jobcommands.h"
 #include "printdialog.h"
+#include "report.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -48,6 +48,8 @@ public:
 
 private:
     void createControls();
+    void createFrames(QWidget *client);
+    void createReportList(QWidget *client);
     void createMenu();
 
     void mnuOpen_Click();
@@ -73,7 +75,7 @@ private:
     platform::MessageBoxPresenter &m_messageBox;
     platform::CurrentError m_err;
     QString m_databasePath;
-    jobdb::JobDatabaseReferences m_refs;
+    report::JobDatabaseReferences m_refs;
     platform::CommonDialog cdOpenDatabase;
     platform::CommonDialog cdSaveInvoice;
     platform::CommonDialog cdExportPdf;

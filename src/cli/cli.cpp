@@ -4,9 +4,9 @@
 #include "controls.h"
 #include "error.h"
 #include "htmlinvoice.h"
-#include "jobcommands.h"
 #include "pdffile.h"
 #include "pdfinvoice.h"
+#include "report.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
-constexpr int FileAlreadyExists = 58;
 
 const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
                               "       vornel-invoicing show DATABASE INVOICE\n"
@@ -85,15 +84,15 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
         // where it is, so it needs no --force.
         if (!force && target.isFile())
             throw platform::Error(
-                FileAlreadyExists,
+                platform::ErrorNumber::FileAlreadyExists,
                 QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
     }
     platform::MemoryInvoiceForm window;
     window.soldBy = seller;
     window.cboInvoices.setText(invoiceText);
     platform::InvoiceForm form = window.form();
-    jobdb::JobDatabaseReferences refs;
-    jobdb::runInvoiceReport(refs, databasePath, form);
+    report::JobDatabaseReferences refs;
+    report::runInvoiceReport(refs, databasePath, form);
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form), *renderer);
         if (toStandardOutput)
@@ -117,8 +116,8 @@ platform::MemoryAddress loadSeller()
 QStringList invoiceList(const QString &databasePath)
 {
     platform::MemoryCombo cboInvoices;
-    jobdb::JobDatabaseReferences refs;
-    jobdb::readInvoiceList(refs, databasePath, cboInvoices);
+    report::JobDatabaseReferences refs;
+    report::readInvoiceList(refs, databasePath, cboInvoices);
     QStringList entries;
     for (int i = 0; i < cboInvoices.count(); ++i)
         entries.append(cboInvoices.itemText(i));
@@ -141,9 +140,9 @@ int showCommand(const QStringList &args)
         return usageError(QStringLiteral("show takes DATABASE and INVOICE"));
     platform::MemoryInvoiceForm window;
     window.cboInvoices.setText(args[1]);
-    jobdb::JobDatabaseReferences refs;
+    report::JobDatabaseReferences refs;
     platform::InvoiceForm form = window.form();
-    jobdb::runInvoiceReport(refs, args[0], form);
+    report::runInvoiceReport(refs, args[0], form);
     for (int i = 0; i < window.lvReport.rowCount(); ++i)
         out() << window.lvReport.row(i).join(QLatin1Char('\t')) << "\n";
     out() << window.lblTotal.text() << "\n" << window.lblTotalHours.text() << "\n";
@@ -217,8 +216,8 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
                               .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
             // One sync for the whole folder below instead of one per file.
-            exportInvoice(options.database, entries[i], seller, file, options.force, platform::FileSync::Later,
-                          renderer);
+            exportInvoice(options.database, entries[i], seller, file, options.force,
+                          platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
             if (progress)

@@ -13,9 +13,10 @@ namespace {
 
 const QString JobTable = QStringLiteral("Vornel");
 
-std::shared_ptr<LoadedTable> loadTable(std::shared_ptr<const DatabaseFile> file)
+std::shared_ptr<LoadedTable> loadTable(std::shared_ptr<const DatabaseFile> file,
+                                       const ReaderSettings &settings)
 {
-    auto table = std::make_shared<LoadedTable>(std::move(file), JobTable);
+    auto table = std::make_shared<LoadedTable>(std::move(file), JobTable, settings);
     table->load();
     return table;
 }
@@ -122,7 +123,7 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const QString &path)
     m_lastLoaded.reset();
     m_lastFailure.reset();
     try {
-        m_lastLoaded = loadTable(opened);
+        m_lastLoaded = loadTable(opened, m_readerSettings);
     } catch (const ReaderNotStarted &) {
         throw;
     } catch (const platform::Error &error) {
@@ -147,7 +148,7 @@ Engine &DBEngine()
 
 void setWhileReading(std::function<void()> callback)
 {
-    readerSettings().whileWaiting = std::move(callback);
+    DBEngine().readerSettings().whileWaiting = std::move(callback);
 }
 
 } // namespace jobdb

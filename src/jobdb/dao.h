@@ -1,5 +1,7 @@
 #pragma once
 
+#include "readerprocess.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -10,22 +12,9 @@
 // The job database operations the commands call, over a read-only copy of the
 // file's table `Vornel` held in an in-memory SQLite database. The file itself is
 // read by a separate helper process (see reader/), since libmdb is not safe on
-// damaged files. Failures are platform::Error with the numbers below.
+// damaged files. Failures are platform::Error with the job database's numbers
+// of platform::ErrorNumber.
 namespace jobdb {
-
-namespace DbError {
-constexpr int NoCurrentRecord = 3021;      // "No current record."
-constexpr int FileNotFound = 3024;         // "Could not find file '<path>'."
-constexpr int DamagedDatabase = 3049;      // pages damaged or missing
-constexpr int CannotOpen = 3051;           // no permission, a directory, locked
-constexpr int TooFewParameters = 3061;     // "Too few parameters. Expected 1."
-constexpr int TableNotFound = 3078;        // no table Vornel
-constexpr int ItemNotFound = 3265;         // "Item not found in this collection."
-constexpr int SyntaxError = 3075;          // a query SQLite cannot run for another reason
-constexpr int InvalidOperation = 3219;     // a statement that would change the table
-constexpr int ObjectClosed = 3420;         // a database or recordset used after Close
-constexpr int UnrecognizedDatabase = 3343; // not a database, or the reader failed on it
-} // namespace DbError
 
 // A field's value: a null QVariant is Null; numbers are qlonglong or double;
 // texts are QString.
@@ -78,10 +67,14 @@ private:
 class Workspace
 {
 public:
+    // `settings` run the reader for every file this opens; they outlive it.
+    explicit Workspace(const ReaderSettings &settings) : m_readerSettings(settings) {}
+
     // Checks the file anew every time; reads it again only when it changed.
     std::shared_ptr<Database> OpenDatabase(const QString &path);
 
 private:
+    const ReaderSettings &m_readerSettings;
     // The table of the last file read, served again while the file stays the same.
     std::shared_ptr<LoadedTable> m_lastLoaded;
     // The last failed read, raised again at once while its file stays the same:
@@ -94,7 +87,12 @@ class Engine
 {
 public:
     Workspace &Workspaces(qint16 index); // only item 0 exists
-    Workspace m_defaultWorkspace;
+    // How the reader is run; the tests point it at a reader with a fault switch.
+    ReaderSettings &readerSettings() { return m_readerSettings; }
+
+private:
+    ReaderSettings m_readerSettings; // before the workspace, which holds on to it
+    Workspace m_defaultWorkspace{m_readerSettings};
 };
 
 // One engine per process, created at first use.

@@ -39,21 +39,19 @@ DatabaseFile::DatabaseFile(const QString &path) : m_path(path)
     if (path.isEmpty())
         throw errors::fileNotFound(path);
     // Non-blocking, so that a FIFO given as the database cannot stall the open.
-    m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (m_fd < 0) {
+    m_fd.reset(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!m_fd.isOpen()) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             throw errors::fileNotFound(path);
         throw errors::cannotOpen(path, systemReason(error));
     }
     struct stat status;
-    if (::fstat(m_fd, &status) != 0) {
+    if (::fstat(m_fd.get(), &status) != 0) {
         const int error = errno;
-        ::close(m_fd);
         throw errors::cannotOpen(path, systemReason(error));
     }
     if (!S_ISREG(status.st_mode)) {
-        ::close(m_fd);
         throw errors::cannotOpen(path, S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder")
                                                                : QStringLiteral("it is not a regular file"));
     }
@@ -63,25 +61,14 @@ DatabaseFile::DatabaseFile(const QString &path) : m_path(path)
     };
     lock.l_type = F_RDLCK;
     lock.l_whence = SEEK_SET;
-    if (::fcntl(m_fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) {
-        ::close(m_fd);
+    if (::fcntl(m_fd.get(), F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK) {
         throw errors::cannotOpen(path, QStringLiteral("it is locked by another program"));
     }
     m_identity.device = status.st_dev;
     m_identity.inode = status.st_ino;
     m_identity.size = status.st_size;
     m_identity.modified = status.st_mtim;
-    try {
-        checkHeader();
-    } catch (...) {
-        ::close(m_fd);
-        throw;
-    }
-}
-
-DatabaseFile::~DatabaseFile()
-{
-    ::close(m_fd);
+    checkHeader();
 }
 
 void DatabaseFile::checkHeader()
@@ -89,7 +76,7 @@ void DatabaseFile::checkHeader()
     if (m_identity.size == 0)
         throw errors::unrecognizedDatabase(m_path, QStringLiteral("the file is empty"));
     unsigned char header[HeaderBytes];
-    const ssize_t got = ::pread(m_fd, header, sizeof header, 0);
+    const ssize_t got = ::pread(m_fd.get(), header, sizeof header, 0);
     if (got < 0)
         throw errors::cannotOpen(m_path, systemReason(errno));
     if (got < HeaderBytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filedescriptor.h"
+
 #include <QString>
 #include <ctime>
 #include <sys/types.h>
@@ -26,19 +28,16 @@ public:
     // 3024 missing, 3051 not readable (permission, a directory, locked),
     // 3343 not a Jet file (empty, short, wrong header, partial page).
     explicit DatabaseFile(const QString &path);
-    ~DatabaseFile();
-    DatabaseFile(const DatabaseFile &) = delete;
-    DatabaseFile &operator=(const DatabaseFile &) = delete;
 
     const QString &path() const { return m_path; }
-    int descriptor() const { return m_fd; }
+    int descriptor() const { return m_fd.get(); }
     const FileIdentity &identity() const { return m_identity; }
 
 private:
     void checkHeader();
 
     QString m_path;
-    int m_fd = -1;
+    platform::FileDescriptor m_fd;
     FileIdentity m_identity;
 };
 

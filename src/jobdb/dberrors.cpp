@@ -6,64 +6,67 @@ namespace jobdb::errors {
 
 platform::Error fileNotFound(const QString &path)
 {
-    return platform::Error(DbError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    return platform::Error(platform::ErrorNumber::DatabaseNotFound,
+                           QStringLiteral("Could not find file '%1'.").arg(path));
 }
 
 platform::Error cannotOpen(const QString &path, const QString &reason)
 {
-    return platform::Error(DbError::CannotOpen,
+    return platform::Error(platform::ErrorNumber::CannotOpen,
                            QStringLiteral("Cannot open the file '%1': %2.").arg(path, reason));
 }
 
 platform::Error unrecognizedDatabase(const QString &path, const QString &reason)
 {
-    return platform::Error(DbError::UnrecognizedDatabase,
+    return platform::Error(platform::ErrorNumber::UnrecognizedDatabase,
                            QStringLiteral("Unrecognized database format '%1': %2.").arg(path, reason));
 }
 
 platform::Error damagedDatabase(const QString &path, const QString &reason)
 {
-    return platform::Error(DbError::DamagedDatabase,
+    return platform::Error(platform::ErrorNumber::DamagedDatabase,
                            QStringLiteral("The database '%1' is damaged: %2.").arg(path, reason));
 }
 
 platform::Error tableNotFound(const QString &table)
 {
-    return platform::Error(DbError::TableNotFound,
+    return platform::Error(platform::ErrorNumber::TableNotFound,
                            QStringLiteral("The database has no table or query named '%1'.").arg(table));
 }
 
 platform::Error tooFewParameters(int expected)
 {
-    return platform::Error(DbError::TooFewParameters,
+    return platform::Error(platform::ErrorNumber::TooFewParameters,
                            QStringLiteral("Too few parameters. Expected %1.").arg(expected));
 }
 
 platform::Error syntaxError(const QString &sql, const QString &detail)
 {
-    return platform::Error(DbError::SyntaxError,
+    return platform::Error(platform::ErrorNumber::SyntaxError,
                            QStringLiteral("Syntax error in query '%1' (%2).").arg(sql, detail));
 }
 
 platform::Error invalidOperation(const QString &sql)
 {
-    return platform::Error(DbError::InvalidOperation,
+    return platform::Error(platform::ErrorNumber::InvalidOperation,
                            QStringLiteral("Invalid operation: the job table is read only ('%1').").arg(sql));
 }
 
 platform::Error noCurrentRecord()
 {
-    return platform::Error(DbError::NoCurrentRecord, QStringLiteral("No current record."));
+    return platform::Error(platform::ErrorNumber::NoCurrentRecord, QStringLiteral("No current record."));
 }
 
 platform::Error itemNotFound()
 {
-    return platform::Error(DbError::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    return platform::Error(platform::ErrorNumber::ItemNotFound,
+                           QStringLiteral("Item not found in this collection."));
 }
 
 platform::Error objectClosed()
 {
-    return platform::Error(DbError::ObjectClosed, QStringLiteral("Object invalid or no longer set."));
+    return platform::Error(platform::ErrorNumber::ObjectClosed,
+                           QStringLiteral("Object invalid or no longer set."));
 }
 
 } // namespace jobdb::errors

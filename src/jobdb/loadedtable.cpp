@@ -114,8 +114,9 @@ private:
 
 } // namespace
 
-LoadedTable::LoadedTable(std::shared_ptr<const DatabaseFile> file, QString tableName)
-    : m_file(std::move(file)), m_tableName(std::move(tableName))
+LoadedTable::LoadedTable(std::shared_ptr<const DatabaseFile> file, QString tableName,
+                         const ReaderSettings &settings)
+    : m_file(std::move(file)), m_tableName(std::move(tableName)), m_readerSettings(settings)
 {
 }
 
@@ -125,7 +126,7 @@ void LoadedTable::read(const QByteArray &request, StreamSink &sink, std::optiona
                        const QByteArray &input)
 {
     StreamLoader loader(sink, maxFrameBytes(std::uint64_t(m_file->identity().size)), exactRows);
-    runReader(*m_file, m_tableName, request, loader, input);
+    runReader(m_readerSettings, *m_file, m_tableName, request, loader, input);
     if (const auto &failure = loader.failure())
         throwReaderFailure(*m_file, m_tableName, *failure);
 }

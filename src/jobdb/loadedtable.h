@@ -16,6 +16,7 @@ namespace jobdb {
 
 class Recordset;
 class SqlTable;
+struct ReaderSettings;
 
 // The file's table `Vornel`, for as long as the file stays the same. Opening
 // reads only where each row lies, its invoice number and whether it is
@@ -26,7 +27,8 @@ class SqlTable;
 class LoadedTable : private StreamSink
 {
 public:
-    LoadedTable(std::shared_ptr<const DatabaseFile> file, QString tableName);
+    // `settings` run the reader for each read; they outlive the table.
+    LoadedTable(std::shared_ptr<const DatabaseFile> file, QString tableName, const ReaderSettings &settings);
     ~LoadedTable() override;
     LoadedTable(const LoadedTable &) = delete;
     LoadedTable &operator=(const LoadedTable &) = delete;
@@ -59,6 +61,7 @@ private:
 
     std::shared_ptr<const DatabaseFile> m_file;
     QString m_tableName;
+    const ReaderSettings &m_readerSettings;
     std::vector<ColumnInfo> m_columns;
     std::vector<RowLocator> m_locators;
     std::vector<qint64> m_invoiceOfRow;

@@ -2,6 +2,7 @@
 
 #include "databasefile.h"
 #include "dberrors.h"
+#include "filedescriptor.h"
 #include "streamloader.h"
 
 #include <QCoreApplication>
@@ -50,16 +51,14 @@ std::uint64_t growingLimit(std::uint64_t base, std::uint64_t perByte, std::uint6
     return base + perByte * fileSize;
 }
 
-std::uint64_t memoryLimit(std::uint64_t fileSize)
+std::uint64_t memoryLimit(const ReaderSettings &settings, std::uint64_t fileSize)
 {
-    const ReaderSettings &settings = readerSettings();
     // Room for the largest memo the file could hold, decoded and framed.
     return settings.memoryLimitBytes ? settings.memoryLimitBytes : growingLimit(512 * MiB, 6, fileSize);
 }
 
-int timeLimitSeconds(std::uint64_t fileSize)
+int timeLimitSeconds(const ReaderSettings &settings, std::uint64_t fileSize)
 {
-    const ReaderSettings &settings = readerSettings();
     // libmdb reads well over 20 MiB a second; this allows for a slow disk.
     return settings.timeLimitSeconds ? settings.timeLimitSeconds : int(30 + fileSize / MiB);
 }
@@ -73,23 +72,14 @@ public:
     ~Child()
     {
         if (m_pid > 0) {
-            kill();
-            waitFor();
+            ::kill(m_pid, SIGKILL);
+            int status = 0;
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
         }
     }
     Child(const Child &) = delete;
     Child &operator=(const Child &) = delete;
-
-    int waitFor()
-    {
-        int status = 0;
-        if (m_pid > 0) {
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
-        m_pid = -1;
-        return status;
-    }
 
     // Waits up to `milliseconds` for the helper to end on its own.
     bool exited(int milliseconds, int &status)
@@ -114,27 +104,8 @@ public:
         }
     }
 
-    void kill()
-    {
-        if (m_pid > 0)
-            ::kill(m_pid, SIGKILL);
-    }
-
 private:
     pid_t m_pid;
-};
-
-struct Pipe
-{
-    int read = -1;
-    int write = -1;
-    ~Pipe()
-    {
-        if (read >= 0)
-            ::close(read);
-        if (write >= 0)
-            ::close(write);
-    }
 };
 
 // posix_spawn rather than fork: nothing of this process's memory is copied,
@@ -175,80 +146,37 @@ QString endReason(int status)
             return QStringLiteral("reading it took longer than allowed");
         return QStringLiteral("the reader stopped on signal %1 (damaged file or out of memory)").arg(signal);
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == protocol::ExitNotStarted)
         return QStringLiteral("the reader program could not be started");
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == protocol::ExitSetupFailed)
         return QStringLiteral("the reader could not set up its limits");
     return QStringLiteral("the reader ended with code %1").arg(WEXITSTATUS(status));
 }
 
-} // namespace
-
-ReaderSettings &readerSettings()
+// What the reader is to read, in a memory file it finds as its descriptor 3;
+// none when it cannot be made.
+platform::FileDescriptor inputFile(const QByteArray &input)
 {
-    static ReaderSettings settings;
-    return settings;
-}
-
-std::uint64_t maxFrameBytes(std::uint64_t fileSize)
-{
-    // A frame holds at most one row beyond its target size, and a row's texts
-    // at most three UTF-8 bytes per byte of the file.
-    return growingLimit(MiB, 4, fileSize);
-}
-
-// What the reader is to read, in a memory file it finds as its descriptor 3.
-int inputFile(const QByteArray &input)
-{
-    const int fd = ::memfd_create("vornel-reader-input", MFD_CLOEXEC);
-    if (fd < 0)
-        return -1;
+    platform::FileDescriptor fd(::memfd_create("vornel-reader-input", MFD_CLOEXEC));
+    if (!fd.isOpen())
+        return fd;
     qsizetype done = 0;
     while (done < input.size()) {
-        const ssize_t written = ::write(fd, input.constData() + done, std::size_t(input.size() - done));
+        const ssize_t written = ::write(fd.get(), input.constData() + done, std::size_t(input.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            ::close(fd);
-            return -1;
-        }
+        if (written <= 0)
+            return {};
         done += written;
     }
-    ::lseek(fd, 0, SEEK_SET);
+    ::lseek(fd.get(), 0, SEEK_SET);
     return fd;
 }
 
-void runReader(const DatabaseFile &file, const QString &tableName, const QByteArray &request,
-               StreamLoader &loader, const QByteArray &input)
+// Hands the reader's stream to `loader` until the reader closes it; a reader
+// that takes too long or falls silent is a StreamError.
+void readStream(int stream, StreamLoader &loader, const ReaderSettings &settings, int seconds)
 {
-    const ReaderSettings &settings = readerSettings();
-    const QString program = settings.program.isEmpty() ? defaultProgram() : settings.program;
-    const auto fileSize = static_cast<std::uint64_t>(file.identity().size);
-    const int seconds = timeLimitSeconds(fileSize);
-
-    Pipe stream;
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0)
-        throw ReaderNotStarted(
-            errors::unrecognizedDatabase(file.path(), QStringLiteral("no pipe for the reader")));
-    stream.read = ends[0];
-    stream.write = ends[1];
-    // A larger pipe lets the reader run ahead while rows are loaded here.
-    ::fcntl(stream.read, F_SETPIPE_SZ, int(MiB));
-
-    Pipe inputHolder; // closes the memory file once the reader has its copy
-    if (!input.isEmpty() && (inputHolder.read = inputFile(input)) < 0)
-        throw ReaderNotStarted(
-            errors::unrecognizedDatabase(file.path(), QStringLiteral("no memory for the reader's input")));
-    const pid_t pid = startReader(QFile::encodeName(program), tableName.toUtf8(), request, file.descriptor(),
-                                  stream.write, inputHolder.read, memoryLimit(fileSize), seconds);
-    if (pid < 0)
-        throw ReaderNotStarted(errors::unrecognizedDatabase(
-            file.path(), QStringLiteral("the reader program could not be started")));
-    Child child(pid);
-    ::close(stream.write);
-    stream.write = -1;
-
     QElapsedTimer clock;
     clock.start();
     // The CPU limit stops a reader that is busy for too long; this one a reader
@@ -257,52 +185,86 @@ void runReader(const DatabaseFile &file, const QString &tableName, const QByteAr
     std::vector<char> buffer(256 * 1024);
     QElapsedTimer silence;
     silence.start();
-    try {
-        for (;;) {
-            const qint64 left = deadlineMs - clock.elapsed();
-            if (left <= 0)
-                throw StreamError{QStringLiteral("reading it took longer than allowed")};
-            const qint64 quietLeft = std::max<qint64>(0, settings.stallTimeoutMs - silence.elapsed());
-            const qint64 slice = settings.whileWaiting ? ReaderSettings::WaitSliceMs : quietLeft;
-            pollfd watched{stream.read, POLLIN, 0};
-            const int ready = ::poll(&watched, 1, int(std::min({left, quietLeft, slice})));
-            if (ready < 0 && errno == EINTR)
-                continue;
-            // Without poll the read below could wait for ever on a hung reader.
-            if (ready < 0)
-                throw StreamError{QStringLiteral("the reader's output could not be watched")};
-            if (ready == 0) {
-                if (silence.elapsed() >= settings.stallTimeoutMs)
-                    throw StreamError{QStringLiteral("the reader stopped answering")};
-                if (settings.whileWaiting)
-                    settings.whileWaiting();
-                continue;
-            }
-            silence.restart();
-            const ssize_t got = ::read(stream.read, buffer.data(), buffer.size());
-            if (got < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            if (got <= 0)
-                break;
-            loader.consume(buffer.data(), std::size_t(got));
+    for (;;) {
+        const qint64 left = deadlineMs - clock.elapsed();
+        if (left <= 0)
+            throw StreamError{QStringLiteral("reading it took longer than allowed")};
+        const qint64 quietLeft = std::max<qint64>(0, settings.stallTimeoutMs - silence.elapsed());
+        const qint64 slice = settings.whileWaiting ? ReaderSettings::WaitSliceMs : quietLeft;
+        pollfd watched{stream, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, int(std::min({left, quietLeft, slice})));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        // Without poll the read below could wait for ever on a hung reader.
+        if (ready < 0)
+            throw StreamError{QStringLiteral("the reader's output could not be watched")};
+        if (ready == 0) {
+            if (silence.elapsed() >= settings.stallTimeoutMs)
+                throw StreamError{QStringLiteral("the reader stopped answering")};
+            if (settings.whileWaiting)
+                settings.whileWaiting();
+            continue;
         }
+        silence.restart();
+        const ssize_t got = ::read(stream, buffer.data(), buffer.size());
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return;
+        loader.consume(buffer.data(), std::size_t(got));
+    }
+}
+
+} // namespace
+
+std::uint64_t maxFrameBytes(std::uint64_t fileSize)
+{
+    // A frame holds at most one row beyond its target size, and a row's texts
+    // at most three UTF-8 bytes per byte of the file.
+    return growingLimit(MiB, 4, fileSize);
+}
+
+void runReader(const ReaderSettings &settings, const DatabaseFile &file, const QString &tableName,
+               const QByteArray &request, StreamLoader &loader, const QByteArray &input)
+{
+    const QString program = settings.program.isEmpty() ? defaultProgram() : settings.program;
+    const auto fileSize = static_cast<std::uint64_t>(file.identity().size);
+    const int seconds = timeLimitSeconds(settings, fileSize);
+
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw ReaderNotStarted(
+            errors::unrecognizedDatabase(file.path(), QStringLiteral("no pipe for the reader")));
+    const platform::FileDescriptor streamRead(ends[0]);
+    platform::FileDescriptor streamWrite(ends[1]);
+    // A larger pipe lets the reader run ahead while rows are loaded here.
+    ::fcntl(streamRead.get(), F_SETPIPE_SZ, int(MiB));
+
+    platform::FileDescriptor inputHolder; // closed once the reader has its copy
+    if (!input.isEmpty() && !(inputHolder = inputFile(input)).isOpen())
+        throw ReaderNotStarted(
+            errors::unrecognizedDatabase(file.path(), QStringLiteral("no memory for the reader's input")));
+    const pid_t pid =
+        startReader(QFile::encodeName(program), tableName.toUtf8(), request, file.descriptor(),
+                    streamWrite.get(), inputHolder.get(), memoryLimit(settings, fileSize), seconds);
+    if (pid < 0)
+        throw ReaderNotStarted(errors::unrecognizedDatabase(
+            file.path(), QStringLiteral("the reader program could not be started")));
+    // The child's destructor kills and reaps the reader on every way out.
+    Child child(pid);
+    // Only the reader writes now, so its end shows as the end of the stream.
+    streamWrite.reset();
+
+    try {
+        readStream(streamRead.get(), loader, settings, seconds);
     } catch (const StreamError &error) {
-        child.kill();
-        child.waitFor();
         throw errors::unrecognizedDatabase(file.path(), error.reason);
-    } catch (...) {
-        child.kill();
-        child.waitFor();
-        throw;
     }
 
     int status = 0;
-    if (!child.exited(settings.stallTimeoutMs, status)) {
-        child.kill();
-        child.waitFor();
+    if (!child.exited(settings.stallTimeoutMs, status))
         throw errors::unrecognizedDatabase(file.path(), QStringLiteral("the reader did not end"));
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != protocol::ExitDone)
         throw errors::unrecognizedDatabase(file.path(), endReason(status));
     try {
         loader.finish();

@@ -29,8 +29,6 @@ struct ReaderSettings
     static constexpr int WaitSliceMs = 100;
 };
 
-ReaderSettings &readerSettings();
-
 // The reader could not be started at all (no pipe, no process, no program): a
 // fault of the machine or the installation that says nothing about the file.
 class ReaderNotStarted : public platform::Error
@@ -43,8 +41,8 @@ public:
 // (--keys=... or --rows=..., see the reader) and hands its stream to `loader`. A crash, hang, overrun or
 // garbled stream is error 3343; the helper is always gone when this returns or throws. `input`, when not
 // empty, is given to it as its descriptor 3.
-void runReader(const DatabaseFile &file, const QString &tableName, const QByteArray &request,
-               StreamLoader &loader, const QByteArray &input = {});
+void runReader(const ReaderSettings &settings, const DatabaseFile &file, const QString &tableName,
+               const QByteArray &request, StreamLoader &loader, const QByteArray &input = {});
 
 // The most a frame of the stream may hold for a file of `fileSize` bytes.
 std::uint64_t maxFrameBytes(std::uint64_t fileSize);

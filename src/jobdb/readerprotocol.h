@@ -48,6 +48,15 @@ enum class FailureKind : std::uint8_t {
     CatalogDamaged = 4 // the list of tables is cut short
 };
 
+// How the helper ends when it writes no stream, or one that an End or Failure
+// frame closes (Done).
+enum ExitCode : int {
+    ExitDone = 0,
+    ExitSetupFailed = 2, // its limits, options, the program gone or its output
+    ExitUsage = 64,      // not a FILE and a TABLE
+    ExitNotStarted = 127 // the spawned process could not run the program
+};
+
 // How many rows the helper puts in one Rows frame at most, so that the program
 // can load them while the helper decodes the next ones.
 inline constexpr std::uint32_t RowsFrameTargetBytes = 64 * 1024;

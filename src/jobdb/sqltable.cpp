@@ -45,16 +45,9 @@ QString sqlType(protocol::ColumnKind kind)
     return QStringLiteral("BLOB");
 }
 
-// Statements are prepared once per query and always finalized.
-struct Statement
-{
-    sqlite3_stmt *handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
-
 [[noreturn]] void throwLoadError(const QString &detail)
 {
-    throw platform::Error(DbError::UnrecognizedDatabase,
+    throw platform::Error(platform::ErrorNumber::UnrecognizedDatabase,
                           QStringLiteral("The job table could not be loaded: %1.").arg(detail));
 }
 
@@ -171,16 +164,25 @@ QVariant columnValue(sqlite3_stmt *statement, int column, bool dateTime)
 
 } // namespace
 
+void SqlTable::SqliteDeleter::operator()(sqlite3 *connection) const
+{
+    sqlite3_close(connection);
+}
+
+void SqlTable::SqliteDeleter::operator()(sqlite3_stmt *statement) const
+{
+    sqlite3_finalize(statement);
+}
+
 SqlTable::SqlTable(const QString &tableName, const std::vector<ColumnInfo> &columns) : m_tableName(tableName)
 {
-    if (sqlite3_open_v2(":memory:", &m_connection,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        sqlite3_close(m_connection);
-        m_connection = nullptr;
+    sqlite3 *connection = nullptr;
+    const int opened = sqlite3_open_v2(
+        ":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    m_connection.reset(connection); // closed even when the open failed
+    if (opened != SQLITE_OK)
         throw platform::runtimeError(platform::ErrorNumber::OutOfMemory);
-    }
-    registerJetCollation(m_connection);
+    registerJetCollation(m_connection.get());
     QString create = QStringLiteral("CREATE TABLE ") + quotedName(tableName) + u'(';
     m_insertColumns = QStringLiteral("(");
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -194,18 +196,10 @@ SqlTable::SqlTable(const QString &tableName, const std::vector<ColumnInfo> &colu
     }
     create += u')';
     m_insertColumns += u')';
-    m_inserts.assign(RowsPerInsert, nullptr);
-    execute(m_connection, "PRAGMA journal_mode=OFF");
-    execute(m_connection, "PRAGMA synchronous=OFF");
-    execute(m_connection, create.toUtf8().constData());
-}
-
-SqlTable::~SqlTable()
-{
-    finalizeQueries();
-    for (sqlite3_stmt *statement : m_inserts)
-        sqlite3_finalize(statement);
-    sqlite3_close(m_connection);
+    m_inserts.resize(RowsPerInsert);
+    execute(m_connection.get(), "PRAGMA journal_mode=OFF");
+    execute(m_connection.get(), "PRAGMA synchronous=OFF");
+    execute(m_connection.get(), create.toUtf8().constData());
 }
 
 void SqlTable::replaceRows(const RowStore &store, const std::vector<std::uint32_t> &rows)
@@ -223,10 +217,11 @@ void SqlTable::replaceRows(const RowStore &store)
 template <typename RowAt> void SqlTable::insertRows(const RowStore &store, std::size_t count, RowAt rowAt)
 {
     // Queries still stepping would hold the table.
-    for (sqlite3_stmt *statement : std::as_const(m_queries))
-        sqlite3_reset(statement);
-    execute(m_connection, "BEGIN");
-    execute(m_connection, (QStringLiteral("DELETE FROM ") + quotedName(m_tableName)).toUtf8().constData());
+    for (const auto &query : m_queries)
+        sqlite3_reset(query.second.get());
+    execute(m_connection.get(), "BEGIN");
+    execute(m_connection.get(),
+            (QStringLiteral("DELETE FROM ") + quotedName(m_tableName)).toUtf8().constData());
     const int columns = int(m_columnNames.size());
     std::size_t done = 0;
     while (done < count) {
@@ -242,19 +237,19 @@ template <typename RowAt> void SqlTable::insertRows(const RowStore &store, std::
         const int result = sqlite3_step(insert);
         sqlite3_reset(insert);
         if (result != SQLITE_DONE) {
-            sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw platform::runtimeError(platform::ErrorNumber::OutOfMemory);
         }
         done += std::size_t(rows);
     }
-    execute(m_connection, "COMMIT");
+    execute(m_connection.get(), "COMMIT");
 }
 
 sqlite3_stmt *SqlTable::insertStatement(int rows)
 {
-    sqlite3_stmt *&statement = m_inserts.at(std::size_t(rows - 1));
+    Statement &statement = m_inserts.at(std::size_t(rows - 1));
     if (statement)
-        return statement;
+        return statement.get();
     QString insert = QStringLiteral("INSERT INTO ") + quotedName(m_tableName) + QStringLiteral(" VALUES");
     for (int row = 0; row < rows; ++row) {
         if (row > 0)
@@ -262,19 +257,24 @@ sqlite3_stmt *SqlTable::insertStatement(int rows)
         insert += m_insertColumns;
     }
     const QByteArray text = insert.toUtf8();
-    if (sqlite3_prepare_v3(m_connection, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr) != SQLITE_OK)
-        throwLoadError(QString::fromUtf8(sqlite3_errmsg(m_connection)));
-    return statement;
+    sqlite3_stmt *prepared = nullptr;
+    const int result = sqlite3_prepare_v3(m_connection.get(), text.constData(), int(text.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    statement.reset(prepared);
+    if (result != SQLITE_OK)
+        throwLoadError(QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
+    return prepared;
 }
 
-sqlite3_stmt *SqlTable::prepare(const QString &sql, const QByteArray &text)
+SqlTable::Statement SqlTable::prepare(const QString &sql, const QByteArray &text)
 {
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(m_connection, text.constData(), int(text.size()), &statement, nullptr) ==
-        SQLITE_OK)
+    sqlite3_stmt *prepared = nullptr;
+    const int result =
+        sqlite3_prepare_v2(m_connection.get(), text.constData(), int(text.size()), &prepared, nullptr);
+    Statement statement(prepared);
+    if (result == SQLITE_OK)
         return statement;
-    const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection));
+    const QString message = QString::fromUtf8(sqlite3_errmsg(m_connection.get()));
     if (message.startsWith(QLatin1String("no such column")))
         throw errors::tooFewParameters(jetsql::unknownNameCount(sql, m_columnNames, m_tableName));
     if (message.startsWith(QLatin1String("no such table: ")))
@@ -286,34 +286,28 @@ sqlite3_stmt *SqlTable::prepare(const QString &sql, const QByteArray &text)
 // parsing and planning them once is a good part of a warm report.
 sqlite3_stmt *SqlTable::statementFor(const QString &sql)
 {
-    if (sqlite3_stmt *cached = m_queries.value(sql)) {
-        sqlite3_reset(cached);
-        sqlite3_clear_bindings(cached);
-        return cached;
+    if (const auto cached = m_queries.find(sql); cached != m_queries.end()) {
+        sqlite3_stmt *const statement = cached->second.get();
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return statement;
     }
-    Statement statement{prepare(sql, sql.toUtf8())};
-    if (!statement.handle)
+    Statement statement = prepare(sql, sql.toUtf8());
+    if (!statement)
         throw errors::syntaxError(sql, QStringLiteral("no statement"));
-    const QString ordered = jetsql::withDistinctOrder(sql, sqlite3_column_count(statement.handle));
+    const QString ordered = jetsql::withDistinctOrder(sql, sqlite3_column_count(statement.get()));
     if (ordered != sql) {
-        sqlite3_finalize(statement.handle);
-        statement.handle = nullptr;
-        statement.handle = prepare(sql, ordered.toUtf8());
+        statement.reset();
+        statement = prepare(sql, ordered.toUtf8());
     }
     // The loaded rows serve every later open of the file, so nothing may change them.
-    if (!sqlite3_stmt_readonly(statement.handle))
+    if (!sqlite3_stmt_readonly(statement.get()))
         throw errors::invalidOperation(sql);
     if (m_queries.size() >= MaxCachedQueries)
-        finalizeQueries();
-    m_queries.insert(sql, statement.handle);
-    return std::exchange(statement.handle, nullptr);
-}
-
-void SqlTable::finalizeQueries()
-{
-    for (sqlite3_stmt *statement : std::as_const(m_queries))
-        sqlite3_finalize(statement);
-    m_queries.clear();
+        m_queries.clear();
+    sqlite3_stmt *const prepared = statement.get();
+    m_queries.emplace(sql, std::move(statement));
+    return prepared;
 }
 
 std::shared_ptr<Recordset> SqlTable::query(const QString &sql, const QVariantList &parameters)
@@ -339,7 +333,7 @@ std::shared_ptr<Recordset> SqlTable::query(const QString &sql, const QVariantLis
         if (step == SQLITE_DONE)
             break;
         if (step != SQLITE_ROW)
-            throw errors::syntaxError(sql, QString::fromUtf8(sqlite3_errmsg(m_connection)));
+            throw errors::syntaxError(sql, QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
         QVariantList row;
         row.reserve(columnCount);
         for (int column = 0; column < columnCount; ++column)

@@ -2,11 +2,11 @@
 
 #include "rowstore.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -22,7 +22,6 @@ class SqlTable
 {
 public:
     SqlTable(const QString &tableName, const std::vector<ColumnInfo> &columns);
-    ~SqlTable();
     SqlTable(const SqlTable &) = delete;
     SqlTable &operator=(const SqlTable &) = delete;
 
@@ -34,20 +33,29 @@ public:
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
 
 private:
+    // Closes the connection, finalizes a statement.
+    struct SqliteDeleter
+    {
+        void operator()(sqlite3 *connection) const;
+        void operator()(sqlite3_stmt *statement) const;
+    };
+    using Connection = std::unique_ptr<sqlite3, SqliteDeleter>;
+    using Statement = std::unique_ptr<sqlite3_stmt, SqliteDeleter>;
+
     static constexpr int RowsPerInsert = 64;
-    static constexpr qsizetype MaxCachedQueries = 32;
+    static constexpr std::size_t MaxCachedQueries = 32;
     template <typename RowAt> void insertRows(const RowStore &store, std::size_t count, RowAt rowAt);
     sqlite3_stmt *insertStatement(int rows);
-    sqlite3_stmt *prepare(const QString &sql, const QByteArray &text);
+    Statement prepare(const QString &sql, const QByteArray &text);
     sqlite3_stmt *statementFor(const QString &sql);
-    void finalizeQueries();
 
-    sqlite3 *m_connection = nullptr;
+    // First, so that it is closed after its statements are finalized.
+    Connection m_connection;
     QString m_tableName;
     QStringList m_columnNames;
-    QString m_insertColumns;                  // "(?,?,...)" for one row
-    std::vector<sqlite3_stmt *> m_inserts;    // by row count - 1
-    QHash<QString, sqlite3_stmt *> m_queries; // prepared queries by their text
+    QString m_insertColumns;                          // "(?,?,...)" for one row
+    std::vector<Statement> m_inserts;                 // by row count - 1
+    std::unordered_map<QString, Statement> m_queries; // prepared queries by their text
 };
 
 } // namespace jobdb

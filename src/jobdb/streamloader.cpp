@@ -186,7 +186,7 @@ void StreamLoader::handleHeader(const char *payload, std::uint32_t size)
     m_columnCount = columnCount;
     for (std::uint16_t i = 0; i < columnCount; ++i) {
         const auto kind = static_cast<protocol::ColumnKind>(cursor.u8());
-        if (static_cast<std::uint8_t>(kind) < 1 || static_cast<std::uint8_t>(kind) > 8)
+        if (kind < protocol::ColumnKind::Integer || kind > protocol::ColumnKind::Currency)
             throw StreamError{QStringLiteral("the reader sent an unknown column type")};
         const std::uint16_t nameLength = cursor.u16();
         const QString name = QString::fromUtf8(cursor.bytes(nameLength), nameLength);

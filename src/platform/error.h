@@ -15,6 +15,7 @@ constexpr int InternalError = 51;
 constexpr int TypeMismatch = 13;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int FileNotFound = 53;
+constexpr int FileAlreadyExists = 58;
 constexpr int DiskFull = 61;
 constexpr int InputPastEndOfFile = 62;
 constexpr int PermissionDenied = 70;
@@ -22,6 +23,19 @@ constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidUseOfNull = 94;
 constexpr int CancelSelected = 32755;
+
+// The job database's.
+constexpr int NoCurrentRecord = 3021;      // "No current record."
+constexpr int DatabaseNotFound = 3024;     // "Could not find file '<path>'."
+constexpr int DamagedDatabase = 3049;      // pages damaged or missing
+constexpr int CannotOpen = 3051;           // no permission, a directory, locked
+constexpr int TooFewParameters = 3061;     // "Too few parameters. Expected 1."
+constexpr int SyntaxError = 3075;          // a query SQLite cannot run for another reason
+constexpr int TableNotFound = 3078;        // no table Vornel
+constexpr int InvalidOperation = 3219;     // a statement that would change the table
+constexpr int ItemNotFound = 3265;         // "Item not found in this collection."
+constexpr int UnrecognizedDatabase = 3343; // not a database, or the reader failed on it
+constexpr int ObjectClosed = 3420;         // a database or recordset used after Close
 } // namespace ErrorNumber
 
 // The one failure type of the program: a number and a description, carried from

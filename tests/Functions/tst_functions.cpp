@@ -1,4 +1,5 @@
 #include "error.h"
+#include "errorof.h"
 #include "functions.h"
 #include "specialfiles.h"
 
@@ -9,20 +10,9 @@
 #include <QTest>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace {
-
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const platform::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 bool writeFile(const QString &path)
 {

@@ -1,6 +1,8 @@
 #include "addresses.h"
 #include "error.h"
+#include "errorof.h"
 #include "fixturedb.h"
+#include "jobfile.h"
 #include "specialfiles.h"
 #include "textfile.h"
 
@@ -32,15 +34,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// `count` lines "job line N" (N from 1), with some lines replaced by `overrides`.
-QByteArray jobLines(int count, const QHash<int, QByteArray> &overrides = {}, const QByteArray &end = "\r\n")
-{
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += overrides.value(n, "job line " + QByteArray::number(n)) + end;
-    return bytes;
-}
-
 // Text as UTF-16 in either byte order, with its byte-order mark, as Notepad saves "Unicode".
 QByteArray utf16(const QByteArray &latin1, bool bigEndian)
 {
@@ -48,17 +41,6 @@ QByteArray utf16(const QByteArray &latin1, bool bigEndian)
     for (const char c : latin1)
         bytes += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
     return bytes;
-}
-
-// Runs `body` and returns the number of the platform error it raised, 0 for none.
-template <class Body> int errorNumberOf(Body &&body)
-{
-    try {
-        body();
-    } catch (const platform::Error &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 } // namespace
@@ -221,7 +203,7 @@ void tst_Addresses::sellerFile()
     writeBytes(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")), content);
     platform::MemoryAddress soldBy;
     prefill(soldBy);
-    QCOMPARE(errorNumberOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }), error);
+    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }), error);
     QCOMPARE(texts(soldBy), boxes);
 }
 
@@ -230,7 +212,7 @@ void tst_Addresses::sellerFileMissing()
     QFile::remove(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")));
     platform::MemoryAddress soldBy;
     prefill(soldBy);
-    QCOMPARE(errorNumberOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }),
+    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }),
              int(platform::ErrorNumber::FileNotFound));
     // Cleared before the file was opened.
     QCOMPARE(texts(soldBy), QStringList(5));
@@ -259,7 +241,7 @@ void tst_Addresses::sellerFileNotRegular()
         QVERIFY(QDir().mkdir(seller));
     platform::MemoryAddress soldBy;
     prefill(soldBy);
-    const int error = errorNumberOf([&] { addresses::loadSellerAddress(soldBy.boxes()); });
+    const int error = errorOf([&] { addresses::loadSellerAddress(soldBy.boxes()); });
     if (kind == QLatin1String("folder"))
         QDir().rmdir(seller);
     else
@@ -331,9 +313,9 @@ void tst_Addresses::customerBlock()
     std::shared_ptr<jobdb::Recordset> jobRecordset;
     platform::MemoryAddress soldTo;
     prefill(soldTo);
-    QCOMPARE(errorNumberOf(
-                 [&] { addresses::loadCustomerAddress(*database, invoice, soldTo.boxes(), jobRecordset); }),
-             error);
+    QCOMPARE(
+        errorOf([&] { addresses::loadCustomerAddress(*database, invoice, soldTo.boxes(), jobRecordset); }),
+        error);
     QCOMPARE(texts(soldTo), boxes);
     database->Close();
 }
@@ -344,7 +326,7 @@ void tst_Addresses::customerInvoiceTextIsNoNumber()
     std::shared_ptr<jobdb::Recordset> jobRecordset;
     platform::MemoryAddress soldTo;
     prefill(soldTo);
-    QCOMPARE(errorNumberOf([&] {
+    QCOMPARE(errorOf([&] {
                  addresses::loadCustomerAddress(*database, QStringLiteral("12a"), soldTo.boxes(),
                                                 jobRecordset);
              }),

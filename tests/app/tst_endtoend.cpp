@@ -1,5 +1,6 @@
 #include "fixturedb.h"
 #include "frmmain.h"
+#include "jobfile.h"
 #include "recordingmessagebox.h"
 #include "scripteddialog.h"
 #include "textfile.h"
@@ -53,15 +54,11 @@ QByteArray readBytes(const QString &path)
 
 QByteArray jobFile()
 {
-    QByteArray text;
-    const QHash<int, QByteArray> customer{{118, "Café Nørd"},
-                                          {119, "12 Quay Road"},
-                                          {120, "Portsmouth"},
-                                          {121, "PO1 2AB"},
-                                          {128, "023 555 0199"}};
-    for (int line = 0; line < 140; ++line)
-        text += customer.value(line, "job line " + QByteArray::number(line)) + "\r\n";
-    return text;
+    return jobLines(140, {{119, "Café Nørd"},
+                          {120, "12 Quay Road"},
+                          {121, "Portsmouth"},
+                          {122, "PO1 2AB"},
+                          {129, "023 555 0199"}});
 }
 
 } // namespace

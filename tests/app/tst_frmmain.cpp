@@ -328,7 +328,7 @@ void tst_frmMain::startup()
     for (qsizetype i = 0; i < promptStarts.size(); ++i) {
         QVERIFY2(m_box.messages[i].prompt.startsWith(promptStarts[i]), qPrintable(m_box.messages[i].prompt));
         QCOMPARE(m_box.messages[i].title, QStringLiteral("Error"));
-        QCOMPARE(m_box.messages[i].style, platform::MessageBoxExclamation);
+        QCOMPARE(m_box.messages[i].style, platform::MessageBoxStyle::Exclamation);
     }
     if (!sellerFilePresent)
         QCOMPARE(m_box.messages.last().prompt, QStringLiteral("53: File not found"));
@@ -640,11 +640,11 @@ void tst_frmMain::errorPrompt()
 
     RecordingMessageBox box;
     platform::CurrentError current;
-    platform::createError(current, box, number, description);
+    platform::createError(current, box);
     QVERIFY2(box.messages.isEmpty(), "shown while no error is current");
 
     current.set(platform::Error(number, description));
-    platform::createError(current, box, number, description);
+    platform::createError(current, box);
     QCOMPARE(box.messages.size(), 1);
     QCOMPARE(box.messages.first().prompt, prompt);
     QCOMPARE(box.messages.first().title, QStringLiteral("Error"));

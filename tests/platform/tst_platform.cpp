@@ -2,6 +2,7 @@
 #include "currenterror.h"
 #include "error.h"
 #include "errorbox.h"
+#include "errorof.h"
 #include "int16.h"
 #include "numbertext.h"
 #include "recordingmessagebox.h"
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
@@ -29,17 +29,6 @@ namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-// Runs `call` and gives the number of the Error it threw, or 0.
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QByteArray readBytes(const QString &path)
 {
@@ -148,6 +137,7 @@ private slots:
 
     void createError_data();
     void createError();
+    void errorPromptShowsZero();
     void runGuarded_data();
     void runGuarded();
     void runGuardedNested();
@@ -895,36 +885,32 @@ void TestPlatform::programDirectory()
 void TestPlatform::createError_data()
 {
     QTest::addColumn<int>("current");
-    QTest::addColumn<int>("errNumber");
     QTest::addColumn<QString>("errDescription");
     QTest::addColumn<QString>("prompt");
-    QTest::addRow("no current error") << 0 << 53 << "File not found"
+    QTest::addRow("no current error") << 0 << "File not found"
                                       << "";
-    QTest::addRow("no current error, no arguments") << 0 << 0 << ""
-                                                    << "";
-    QTest::addRow("file not found") << 53 << 53 << "File not found"
+    QTest::addRow("no current error, no description") << 0 << ""
+                                                      << "";
+    QTest::addRow("file not found") << 53 << "File not found"
                                     << "53: File not found";
-    QTest::addRow("negative number") << -2147217865 << -2147217865 << "No table"
+    QTest::addRow("negative number") << -2147217865 << "No table"
                                      << "-2147217865: No table";
-    QTest::addRow("empty description") << 13 << 13 << ""
+    QTest::addRow("empty description") << 13 << ""
                                        << "13: ";
-    QTest::addRow("arguments, not current, are shown") << 5 << 6 << "Overflow"
-                                                       << "6: Overflow";
-    QTest::addRow("zero shown when an error is current") << 5 << 0 << "x"
-                                                         << "0: x";
+    QTest::addRow("the current error is shown") << 6 << "Overflow"
+                                                << "6: Overflow";
 }
 
 void TestPlatform::createError()
 {
     QFETCH(int, current);
-    QFETCH(int, errNumber);
     QFETCH(QString, errDescription);
     QFETCH(QString, prompt);
     CurrentError err;
     if (current != 0)
-        err.set(Error(current, "current description"));
+        err.set(Error(current, errDescription));
     RecordingMessageBox box;
-    platform::createError(err, box, errNumber, errDescription);
+    platform::createError(err, box);
     if (prompt.isEmpty()) {
         QVERIFY(box.messages.isEmpty());
     } else {
@@ -934,6 +920,12 @@ void TestPlatform::createError()
         QCOMPARE(box.messages[0].style, 48);
     }
     QCOMPARE(err.number(), current);
+}
+
+// A number of 0 is never current, so the box cannot show it; its prompt still reads "0: D".
+void TestPlatform::errorPromptShowsZero()
+{
+    QCOMPARE(platform::errorPrompt(0, QStringLiteral("x")), QStringLiteral("0: x"));
 }
 
 void TestPlatform::runGuarded_data()

@@ -1,7 +1,8 @@
-#include "jobcommands.h"
+#include "report.h"
 
 #include "error.h"
 #include "fixturedb.h"
+#include "jobfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,12 +63,12 @@ class TestReport : public QObject
     }
 
     static Outcome run(const QString &databasePath, platform::MemoryInvoiceForm &window,
-                       jobdb::JobDatabaseReferences &refs)
+                       report::JobDatabaseReferences &refs)
     {
         Outcome outcome;
         platform::InvoiceForm form = window.form();
         try {
-            jobdb::runInvoiceReport(refs, databasePath, form);
+            report::runInvoiceReport(refs, databasePath, form);
         } catch (const platform::Error &e) {
             outcome.error = e.number();
         }
@@ -81,7 +82,7 @@ class TestReport : public QObject
     {
         platform::MemoryInvoiceForm window;
         window.cboInvoices.setText(invoiceText);
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
         return run(databasePath, window, refs);
     }
 
@@ -274,13 +275,8 @@ private slots:
         {
             QFile file(jobFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            for (int line = 0; line < 130; ++line) {
-                const QByteArray text = line == 118   ? "Ada Client"
-                                        : line == 121 ? "LS1 1AA"
-                                        : line == 128 ? "0113 000"
-                                                      : "x";
-                file.write(text + "\r\n");
-            }
+            file.write(jobLines(
+                130, {{119, "Ada Client"}, {120, "x"}, {121, "x"}, {122, "LS1 1AA"}, {129, "0113 000"}}));
         }
         const QString path = database(description(QStringLiteral("3\t7\tDesign\t2\t40\t%1\n"
                                                                  "5\t7\tDesign\t1.5\t45\t\n"
@@ -288,7 +284,7 @@ private slots:
                                                       .arg(jobFile)));
         platform::MemoryInvoiceForm window;
         window.cboInvoices.setText(QStringLiteral("7"));
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
 
         for (int pass = 0; pass < 2; ++pass) {
             const Outcome outcome = run(path, window, refs);
@@ -353,7 +349,7 @@ private slots:
         window.lblTotalHours.setText(QStringLiteral("Total Hours: 1.0"));
         window.soldTo.line1.setText(QStringLiteral("Previous customer"));
         window.cboInvoices.setText(invoice);
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
 
         const Outcome outcome = run(database(table), window, refs);
         QCOMPARE(outcome.error, expectedError);
@@ -367,19 +363,19 @@ private slots:
     {
         const QString path = database(description(QStringLiteral("1\t2\tAlpha\t1\t10\t\n")));
         platform::MemoryInvoiceForm window;
-        jobdb::JobDatabaseReferences refs;
+        report::JobDatabaseReferences refs;
         platform::ComboControl &cboInvoices = window.cboInvoices;
-        jobdb::readInvoiceList(refs, path, cboInvoices);
+        report::readInvoiceList(refs, path, cboInvoices);
         QCOMPARE(cboInvoices.count(), 1);
         cboInvoices.setText(cboInvoices.itemText(0));
 
         QVERIFY(QFile::remove(path));
         platform::InvoiceForm form = window.form();
         try {
-            jobdb::runInvoiceReport(refs, path, form);
+            report::runInvoiceReport(refs, path, form);
             QFAIL("the report ran on a deleted database");
         } catch (const platform::Error &e) {
-            QCOMPARE(e.number(), int(jobdb::DbError::FileNotFound));
+            QCOMPARE(e.number(), int(platform::ErrorNumber::DatabaseNotFound));
             QVERIFY2(e.description().contains(path), qPrintable(e.description()));
         }
         QCOMPARE(window.lvReport.rowCount(), 0);

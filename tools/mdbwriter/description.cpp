@@ -249,7 +249,7 @@ const std::pair<const char *, RowChangeKind> ChangeDirectives[] = {
 class TableParser
 {
 public:
-    explicit TableParser(Table &table) : table(table) {}
+    explicit TableParser(Table &parsed) : table(parsed) {}
 
     // rest: the line after the keyword, for a column name that holds blanks.
     void directive(std::string_view keyword, const std::vector<std::string_view> &arguments,

@@ -210,7 +210,7 @@ std::size_t appendText(std::vector<std::uint8_t> &out, const Layout &layout, con
 class PageFile
 {
 public:
-    explicit PageFile(const Layout &layout) : layout(layout) {}
+    explicit PageFile(const Layout &fileLayout) : layout(fileLayout) {}
 
     std::uint32_t allocatePage()
     {
@@ -301,7 +301,7 @@ std::uint32_t rowPointer(std::uint32_t page, int row)
 class LongValueStore
 {
 public:
-    explicit LongValueStore(PageFile &file) : file(file) {}
+    explicit LongValueStore(PageFile &pageFile) : file(pageFile) {}
 
     // Returns the 12-byte memo field that points to the stored value.
     std::array<std::uint8_t, 12> store(const std::vector<std::uint8_t> &value)
@@ -518,8 +518,8 @@ Shape shapeOf(const Layout &layout, const Table &table)
 class RowEncoder
 {
 public:
-    RowEncoder(const Layout &layout, const Shape &shape, LongValueStore &longValues)
-        : layout(layout), shape(shape), longValues(longValues)
+    RowEncoder(const Layout &fileLayout, const Shape &tableShape, LongValueStore &store)
+        : layout(fileLayout), shape(tableShape), longValues(store)
     {
         varData.resize(shape.varCount);
         memoBytes.resize(shape.varCount);
@@ -798,9 +798,9 @@ std::vector<Cell> staleCopy(const Shape &shape, std::vector<Cell> cells, std::in
 class OverflowPages
 {
 public:
-    OverflowPages(PageFile &file, std::array<std::uint8_t, 4> owner, std::size_t rowsPerPage,
-                  std::vector<std::uint32_t> &dataPages)
-        : file(file), owner(owner), rowsPerPage(rowsPerPage), dataPages(dataPages)
+    OverflowPages(PageFile &pageFile, std::array<std::uint8_t, 4> tableOwner, std::size_t pageRows,
+                  std::vector<std::uint32_t> &tablePages)
+        : file(pageFile), owner(tableOwner), rowsPerPage(pageRows), dataPages(tablePages)
     {
     }
 
@@ -1116,7 +1116,7 @@ std::vector<std::uint8_t> usageMap(PageFile &file, const std::vector<std::uint32
 class MapRows
 {
 public:
-    MapRows(PageFile &file, std::uint32_t firstPage) : file(file), current(firstPage)
+    MapRows(PageFile &pageFile, std::uint32_t firstPage) : file(pageFile), current(firstPage)
     {
         startDataPage(file, current, ownerBytes(0));
     }

@@ -89,7 +89,7 @@ template <typename Number> void shortest(std::string &out, Number value)
 }
 
 // An exact decimal with `scale` digits after the point.
-void decimal(std::string &out, bool negative, unsigned __int128 magnitude, int scale)
+void decimal(std::string &out, bool negative, reader::UInt128 magnitude, int scale)
 {
     std::string digits;
     do {
@@ -190,8 +190,8 @@ void cell(std::string &out, const reader::ColumnLayout &column, const Value &val
         return;
     case Value::Kind::Money:
         decimal(out, value.integer < 0,
-                static_cast<unsigned __int128>(value.integer < 0 ? -static_cast<__int128>(value.integer)
-                                                                 : static_cast<__int128>(value.integer)),
+                static_cast<reader::UInt128>(value.integer < 0 ? -static_cast<reader::Int128>(value.integer)
+                                                               : static_cast<reader::Int128>(value.integer)),
                 4);
         return;
     case Value::Kind::Single:

@@ -1,4 +1,5 @@
 #include "framewriter.h"
+#include "readerprotocol.h"
 #include "tablereader.h"
 
 #include <cerrno>
@@ -71,9 +72,9 @@ void actOnFault(reader::FrameWriter &out)
         }
         out.putBytes(noise);
         out.flush();
-        std::exit(0);
+        std::exit(jobdb::protocol::ExitDone);
     } else if (std::strcmp(fault, "silent") == 0) {
-        std::exit(0);
+        std::exit(jobdb::protocol::ExitDone);
     }
 }
 #endif
@@ -179,7 +180,7 @@ int main(int argc, char **argv)
     // and a reader whose program was killed must not go on reading.
     const rlimit noCore{0, 0};
     if (setrlimit(RLIMIT_CORE, &noCore) != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
-        return 2;
+        return jobdb::protocol::ExitSetupFailed;
 
     int next = 1;
     bool peakMemory = false;
@@ -203,21 +204,21 @@ int main(int argc, char **argv)
             applied = readRows(option + 12, request.rows);
         if (!applied) {
             std::fprintf(stderr, "vornel-mdb-reader: bad option %s\n", option);
-            return 2;
+            return jobdb::protocol::ExitSetupFailed;
         }
     }
     if (argc - next != 2) {
         std::fprintf(stderr, "usage: vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] "
                              "[--parent=PID] [--peak-memory] [--keys=COLUMN,... | --rows-from=3] "
                              "FILE TABLE\n");
-        return 64;
+        return jobdb::protocol::ExitUsage;
     }
     // A program that ended before the death signal was set up can no longer send it.
     if (parent > 0 && getppid() != parent)
-        return 2;
+        return jobdb::protocol::ExitSetupFailed;
     const int stream = takeStdoutForStream();
     if (stream < 0)
-        return 2;
+        return jobdb::protocol::ExitSetupFailed;
     // Object names come from libmdb as UTF-8; values are decoded here.
     unsetenv("MDB_ICONV");
     setenv("MDB_JET3_CHARSET", "CP1252", 1);
@@ -231,5 +232,5 @@ int main(int argc, char **argv)
     if (peakMemory)
         reportPeakMemory();
     // Freeing libmdb's structures only costs time and could trip on a damaged file.
-    _exit(0);
+    _exit(jobdb::protocol::ExitDone);
 }

@@ -337,7 +337,7 @@ bool RowDecoder::unwrapCalculated(std::size_t index, const unsigned char *&data,
         value.kind = Value::Kind::Decimal;
         value.scale = data[2];
         value.negative = data[3] != 0;
-        value.magnitude = static_cast<unsigned __int128>(le32(data + 4)) << 64 | le64(data + 8);
+        value.magnitude = static_cast<UInt128>(le32(data + 4)) << 64 | le64(data + 8);
         return false;
     default:
         // A fixed-size result of no bytes is Null.

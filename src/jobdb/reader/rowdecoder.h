@@ -53,6 +53,10 @@ struct ColumnLayout
     int valueType() const { return calculated && resultType != 0 ? resultType : type; }
 };
 
+// 128-bit integers for a Decimal's 96-bit magnitude, a GCC and Clang extension.
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
 struct Value
 {
     enum class Kind {
@@ -76,7 +80,7 @@ struct Value
     double real = 0;
     float single = 0;
     bool negative = false;
-    unsigned __int128 magnitude = 0;
+    UInt128 magnitude = 0;
     int scale = 0;
     std::string_view bytes;
 };

@@ -6,17 +6,16 @@ namespace platform {
 
 namespace {
 
-// The icon part of a message-box style (the values 16, 32, 48 and 64).
 QMessageBox::Icon iconOf(int style)
 {
-    switch (style & 0x70) {
-    case 16:
+    switch (style & MessageBoxStyle::IconMask) {
+    case MessageBoxStyle::Critical:
         return QMessageBox::Critical;
-    case 32:
+    case MessageBoxStyle::Question:
         return QMessageBox::Question;
-    case MessageBoxExclamation:
+    case MessageBoxStyle::Exclamation:
         return QMessageBox::Warning;
-    case 64:
+    case MessageBoxStyle::Information:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;

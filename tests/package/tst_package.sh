@@ -3,7 +3,7 @@
 # machine gets it: unpacked into a temporary root (never installed), its file
 # list and control fields, the validators Debian and the desktops use, and
 # the unpacked program run on the sample database.
-# usage: test_package.sh BUILD_DIR SOURCE_DIR VERSION
+# usage: tst_package.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$2" && pwd)"

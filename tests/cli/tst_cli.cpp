@@ -1,7 +1,8 @@
 #include "fixturedb.h"
-#include "specialfiles.h"
+#include "jobfile.h"
 #include "loopbacklistener.h"
 #include "pdftools.h"
+#include "specialfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,21 +25,10 @@ const char *const templateText =
     "<td>(ServiceItems)</td><td>(TimeSpent)</td><td>(Price)</td><td>(Total)</td>\n"
     "<p>(TotalHours) h, (GrandTotal)</p>\n";
 
+// The customer's second line and right field stay empty.
 QByteArray jobFile(const QString &name, const QString &phone)
 {
-    QByteArray text;
-    for (int line = 0; line < 130; ++line) {
-        if (line == 118)
-            text += name.toUtf8();
-        else if (line == 120)
-            text += "Town";
-        else if (line == 128)
-            text += phone.toUtf8();
-        else if (line != 119 && line != 121) // the customer's second line and right field stay empty
-            text += "job line " + QByteArray::number(line);
-        text += "\r\n";
-    }
-    return text;
+    return jobLines(130, {{119, name.toUtf8()}, {120, ""}, {121, "Town"}, {122, ""}, {129, phone.toUtf8()}});
 }
 
 // What `export` writes for invoice 7 of the fixture.
@@ -552,4 +542,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCli)
-#include "test_cli.moc"
+#include "tst_cli.moc"

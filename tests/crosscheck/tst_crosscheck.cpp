@@ -1019,4 +1019,4 @@ void CrossCheck::benchDatabase()
 }
 
 QTEST_GUILESS_MAIN(CrossCheck)
-#include "test_crosscheck.moc"
+#include "tst_crosscheck.moc"

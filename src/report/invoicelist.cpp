@@ -1,13 +1,16 @@
-#include "jobcommands.h"
+#include "report.h"
 
 #include "jobqueries.h"
 
-namespace jobdb {
+namespace report {
+
+using jobdb::invoiceListQuery;
+using jobdb::textOf;
 
 void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
                      platform::ComboControl &cboInvoices)
 {
-    refs.jobWorkspace = &DBEngine().Workspaces(0);
+    refs.jobWorkspace = &jobdb::DBEngine().Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
     refs.jobRecordset = refs.jobDatabase->OpenRecordset(invoiceListQuery, 2, 64);
     cboInvoices.clear();
@@ -21,4 +24,4 @@ void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
     refs.jobDatabase->Close();
 }
 
-} // namespace jobdb
+} // namespace report

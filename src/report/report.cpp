@@ -1,4 +1,4 @@
-#include "jobcommands.h"
+#include "report.h"
 
 #include "addresses.h"
 #include "error.h"
@@ -6,7 +6,14 @@
 #include "jobqueries.h"
 #include "numbertext.h"
 
-namespace jobdb {
+namespace report {
+
+using jobdb::Database;
+using jobdb::invoiceNumber;
+using jobdb::Recordset;
+using jobdb::serviceQuery;
+using jobdb::serviceRowsQuery;
+using jobdb::textOf;
 
 namespace {
 
@@ -31,7 +38,7 @@ void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, 
 
     form.lvReport.clear();
 
-    refs.jobWorkspace = &DBEngine().Workspaces(0);
+    refs.jobWorkspace = &jobdb::DBEngine().Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
     Database &jobDatabase = *refs.jobDatabase;
 
@@ -75,4 +82,4 @@ void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, 
     jobDatabase.Close();
 }
 
-} // namespace jobdb
+} // namespace report

@@ -8,15 +8,15 @@
 
 // The commands of the window that read the job database. They throw
 // platform::Error; the caller's guard reports it.
-namespace jobdb {
+namespace report {
 
 // The window's references to the database objects; they outlive each command.
 struct JobDatabaseReferences
 {
-    Workspace *jobWorkspace = nullptr;
-    std::shared_ptr<Database> jobDatabase;
-    std::shared_ptr<Recordset> jobRecordset;
-    std::shared_ptr<Recordset> serviceRecordset;
+    jobdb::Workspace *jobWorkspace = nullptr;
+    std::shared_ptr<jobdb::Database> jobDatabase;
+    std::shared_ptr<jobdb::Recordset> jobRecordset;
+    std::shared_ptr<jobdb::Recordset> serviceRecordset;
 };
 
 // GetInvoices without its guard: opens the database at databasePath, replaces
@@ -28,4 +28,4 @@ void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
 // named by the text of cboInvoices, the customer block, the two totals.
 void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, platform::InvoiceForm &form);
 
-} // namespace jobdb
+} // namespace report
