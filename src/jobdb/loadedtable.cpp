@@ -146,12 +146,16 @@ void LoadedTable::load()
     std::sort(m_billableInvoices.begin(), m_billableInvoices.end());
     m_rowsByInvoice.resize(next);
     if (m_byInvoice) {
+        // An invoice's rows mostly follow one another: the last one's entry is at hand.
         Invoice *invoice = nullptr;
+        qint64 number = 0;
         for (std::uint32_t row = 0; row < m_invoiceOfRow.size(); ++row) {
             if (!m_rowHasInvoice[row])
                 continue;
-            if (!invoice || row == 0 || m_invoiceOfRow[row] != m_invoiceOfRow[row - 1])
-                invoice = &m_invoices.at(m_invoiceOfRow[row]);
+            if (!invoice || m_invoiceOfRow[row] != number) {
+                number = m_invoiceOfRow[row];
+                invoice = &m_invoices.at(number);
+            }
             m_rowsByInvoice[invoice->first + invoice->count++] = row;
         }
     }
@@ -180,11 +184,11 @@ void LoadedTable::row(const char *, std::size_t)
     throw StreamError{QStringLiteral("the reader sent rows where keys were asked for")};
 }
 
-void LoadedTable::key(RowLocator at, const char *value, std::size_t length, std::uint8_t present)
+void LoadedTable::key(RowLocator at, const char *value, std::size_t, std::uint8_t present)
 {
     m_locators.push_back(at);
     std::optional<qint64> invoice;
-    RowStore::forEachValue(value, length, 1,
+    RowStore::forEachValue(value, 1,
                            [&](std::size_t, const StoredValue &stored) { invoice = integerValue(stored); });
     m_invoiceOfRow.push_back(invoice.value_or(0));
     m_rowHasInvoice.push_back(invoice.has_value());

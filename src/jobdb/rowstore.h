@@ -49,7 +49,7 @@ public:
 
     // The same for `columns` values at `data`, which rowLength has checked.
     template <typename OnValue>
-    static void forEachValue(const char *data, std::size_t, std::size_t columns, OnValue onValue)
+    static void forEachValue(const char *data, std::size_t columns, OnValue onValue)
     {
         for (std::size_t column = 0; column < columns; ++column)
             data = readValue(data, column, onValue);

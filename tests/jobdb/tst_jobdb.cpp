@@ -185,6 +185,7 @@ private slots:
     void brokenPointers();
     void decimals();
     void unknownColumnType();
+    void invoiceZeroAfterNullInvoice();
 
     void fileErrors_data();
     void fileErrors();
@@ -664,6 +665,21 @@ void TestJobDb::unknownColumnType()
         QVERIFY2(error.description().contains(QLatin1String("column InvoiceID has an unknown type 0x55")),
                  qPrintable(error.description()));
     }
+}
+
+// Rows are filed by invoice as they come: a Null invoice between two others
+// must not carry one invoice's rows over to the next.
+void TestJobDb::invoiceZeroAfterNullInvoice()
+{
+    const QString path =
+        writeFixtureDatabase(m_dir, QStringLiteral("invoice-zero.mdb"),
+                             jobDescription(QStringLiteral("1\t5\tAlpha\t1\t1\t\n2\t\\N\tBeta\t1\t1\t\n"
+                                                           "3\t0\tGamma\t1\t1\t\n")));
+    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    QCOMPARE(column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {0.0}), QStringLiteral("Service1")),
+             QVariantList{QStringLiteral("Gamma")});
+    QCOMPARE(column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {5.0}), QStringLiteral("Service1")),
+             QVariantList{QStringLiteral("Alpha")});
 }
 
 void TestJobDb::fileErrors_data()
