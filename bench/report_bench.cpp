@@ -26,7 +26,7 @@ double runReport(const QString &databasePath, const QString &invoiceText, int &r
     platform::InvoiceForm form = window.form();
     QElapsedTimer timer;
     timer.start();
-    report::runInvoiceReport(refs, databasePath, form);
+    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form);
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     rows = window.lvReport.rowCount();
     return ms;
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
         if (invoiceText.isEmpty()) {
             platform::MemoryCombo cboInvoices;
             report::JobDatabaseReferences refs;
-            report::readInvoiceList(refs, databasePath, cboInvoices);
+            report::readInvoiceList(jobdb::DBEngine(), refs, databasePath, cboInvoices);
             invoiceText = cboInvoices.itemText(0);
         }
 

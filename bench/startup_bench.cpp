@@ -5,6 +5,7 @@
 #include "commondialog.h"
 #include "errorbox.h"
 #include "frmmain.h"
+#include "textfile.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     CancellingDialog fileDialogs;
     SilentBox messageBox;
-    frmMain window(fileDialogs, messageBox);
+    frmMain window(fileDialogs, messageBox, jobdb::DBEngine(), platform::programDirectory());
     window.Load();
     window.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);

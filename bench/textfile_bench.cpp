@@ -144,7 +144,6 @@ void fillTemplate(const QString &path, const QTemporaryDir &work)
     if (!QFile::link(QFileInfo(path).absoluteFilePath(),
                      QDir(programDir).filePath(QStringLiteral("invoice.htm"))))
         throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
-    platform::setProgramDirectory(programDir);
     platform::MemoryInvoiceForm window;
     window.cboInvoices.setText(QStringLiteral("1042"));
     window.soldTo.line1.setText(QStringLiteral("Harbour Cafe"));
@@ -169,7 +168,7 @@ void fillTemplate(const QString &path, const QTemporaryDir &work)
     QElapsedTimer timer;
     timer.start();
     platform::InvoiceForm form = window.form();
-    invoice::saveInvoice(invoice::fillInvoiceTemplate(form), output);
+    invoice::saveInvoice(invoice::fillInvoiceTemplate(form, programDir), output);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const double size = double(QFileInfo(path).size()) / MiB;
     QTextStream(stdout) << QStringLiteral("template %1 MiB: %2 s, peak %3 MiB (%4 MiB before reading), "

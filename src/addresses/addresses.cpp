@@ -67,11 +67,10 @@ void fillFromFile(const QString &path, qint16 firstLine, const BoxLines &lines, 
 
 } // namespace
 
-void loadSellerAddress(platform::AddressBoxes soldBy)
+void loadSellerAddress(platform::AddressBoxes soldBy, const QString &programFolder)
 {
     clearBlock(soldBy);
-    fillFromFile(platform::programDirectory() + QStringLiteral("/xpn.onq"), SellerFirstLine, SellerLines,
-                 soldBy);
+    fillFromFile(programFolder + QStringLiteral("/xpn.onq"), SellerFirstLine, SellerLines, soldBy);
 }
 
 void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText,

@@ -8,12 +8,12 @@
 
 namespace addresses {
 
-// Clears the From block and fills it from the seller file beside the program.
-void loadSellerAddress(platform::AddressBoxes soldBy);
+// Clears the From block and fills it from the seller file in programFolder.
+void loadSellerAddress(platform::AddressBoxes soldBy, const QString &programFolder);
 
 // Clears the Sold To block and fills it from the job file that the open
 // database names for the invoice; the path query's result stays in jobRecordset.
-void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText, platform::AddressBoxes soldTo,
-                         std::shared_ptr<jobdb::Recordset> &jobRecordset);
+void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText,
+                         platform::AddressBoxes soldTo, std::shared_ptr<jobdb::Recordset> &jobRecordset);
 
 } // namespace addresses

@@ -10,8 +10,11 @@
 #include "qtprintdialogbackend.h"
 #include "widgetcontrols.h"
 
+#include "formrecording.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QThread>
 #include <QTreeWidget>
 #include <limits>
 
@@ -45,6 +49,31 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
+
+// What a user does to the window, as opposed to what it does by itself (paint, resize).
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QLineEdit *addTextBox(QWidget *parent, const char *name, const QRect &geometry)
 {
@@ -95,8 +124,9 @@ QRect frmMain::twips(int left, int top, int width, int height)
 }
 
 frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxPresenter &messageBox,
-                 QWidget *parent)
-    : QMainWindow(parent), m_messageBox(messageBox), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs),
+                 jobdb::Engine &engine, QString programFolder, QWidget *parent)
+    : QMainWindow(parent), m_messageBox(messageBox), m_engine(engine),
+      m_programFolder(std::move(programFolder)), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs),
       cdExportPdf(fileDialogs), m_ownPrintDialog(new platform::QtPrintDialogBackend(this)),
       m_printDialog(m_ownPrintDialog.get())
 {
@@ -108,13 +138,6 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     QFont windowFont{QString::fromLatin1(WindowFontFamily)};
     windowFont.setPointSizeF(WindowFontPointSize);
     setFont(windowFont);
-
-    // A damaged file can keep the reader busy for seconds: the window keeps
-    // painting meanwhile, while the user's input waits for the command to end.
-    jobdb::setWhileReading([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    pdf::rendererSettings().whileWaiting = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
 
     cdOpenDatabase.CancelError = true;
     cdSaveInvoice.CancelError = true;
@@ -135,7 +158,14 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     connect(cmdSaveInvoice, &QPushButton::clicked, this, &frmMain::cmdSaveInvoice_Click);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    if (m_worker)
+        m_worker->wait();
+    // Gone before its command could end: the cursor it set goes with it.
+    if (m_busy)
+        QApplication::restoreOverrideCursor();
+}
 
 void frmMain::createMenu()
 {
@@ -282,14 +312,90 @@ void frmMain::reportPositiveError()
 
 void frmMain::Load()
 {
-    platform::runGuarded(
-        m_err,
-        [this] {
-            mnuOpen_Click();
-            addresses::loadSellerAddress(soldByBoxes());
-        },
-        [this] { reportPositiveError(); });
-    cboInvoices->setFocus();
+    mnuOpen_Click();
+    // After the invoice list is in, so that their error boxes come in this order.
+    whenIdle([this] {
+        platform::runGuarded(
+            m_err, [this] { addresses::loadSellerAddress(soldByBoxes(), m_programFolder); },
+            [this] { reportPositiveError(); });
+        cboInvoices->setFocus();
+    });
+}
+
+void frmMain::runInBackground(std::function<void(platform::InvoiceForm &)> command,
+                              std::function<void()> check)
+{
+    if (m_busy) {
+        whenIdle([this, command = std::move(command), check = std::move(check)] {
+            runInBackground(command, check);
+        });
+        return;
+    }
+    m_busy = true;
+    // Shown while the command runs; gone before any error box.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
+
+    auto recording = std::make_shared<platform::FormRecording>(form());
+    auto failure = std::make_shared<std::exception_ptr>();
+    m_worker.reset(QThread::create([recording, failure, command = std::move(command)] {
+        platform::InvoiceForm copy = recording->form();
+        try {
+            command(copy);
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    }));
+    connect(m_worker.get(), &QThread::finished, this, [this, recording, failure, check = std::move(check)] {
+        m_worker->wait();
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+        m_busy = false;
+        platform::runGuarded(
+            m_err,
+            [&] {
+                platform::InvoiceForm shown = form();
+                recording->replay(shown);
+                if (*failure)
+                    std::rethrow_exception(*failure);
+            },
+            check);
+        while (!m_busy && !m_whenIdle.empty()) {
+            const std::function<void()> next = std::move(m_whenIdle.front());
+            m_whenIdle.pop_front();
+            next();
+        }
+    });
+    m_worker->start();
+}
+
+void frmMain::whenIdle(std::function<void()> next)
+{
+    if (m_busy)
+        m_whenIdle.push_back(std::move(next));
+    else
+        next();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_busy && isUserInput(event->type())) {
+        // Taken, so that no shortcut fires either.
+        event->accept();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The reader is bounded in time; the window closes once the command is over.
+    if (m_busy) {
+        event->ignore();
+        whenIdle([this] { close(); });
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void frmMain::mnuOpen_Click()
@@ -311,23 +417,18 @@ void frmMain::mnuOpen_Click()
 
 void frmMain::GetInvoices()
 {
-    platform::runGuarded(
-        m_err,
-        [this] {
-            const WaitCursor wait;
-            report::readInvoiceList(m_refs, m_databasePath, m_adapters->cboInvoices);
+    runInBackground(
+        [this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
+            report::readInvoiceList(m_engine, m_refs, path, invoiceForm.cboInvoices);
         },
         [this] { reportPositiveError(); });
 }
 
 void frmMain::cboInvoices_Click()
 {
-    platform::runGuarded(
-        m_err,
-        [this] {
-            const WaitCursor wait;
-            platform::InvoiceForm invoiceForm = form();
-            report::runInvoiceReport(m_refs, m_databasePath, invoiceForm);
+    runInBackground(
+        [this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
+            report::runInvoiceReport(m_engine, m_refs, path, invoiceForm);
         },
         [this] { reportPositiveError(); });
 }
@@ -338,7 +439,7 @@ void frmMain::cmdSaveInvoice_Click()
         m_err,
         [this] {
             platform::InvoiceForm invoiceForm = form();
-            invoice::generateHTMLInvoice(invoiceForm, cdSaveInvoice);
+            invoice::generateHTMLInvoice(invoiceForm, cdSaveInvoice, m_programFolder);
         },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
@@ -354,8 +455,13 @@ void frmMain::reportUnlessCancelled()
 
 pdf::Renderer &frmMain::renderer()
 {
-    if (!m_renderer)
-        m_renderer = std::make_unique<pdf::Renderer>();
+    if (!m_renderer) {
+        pdf::RendererSettings settings;
+        // Chromium may take seconds to start: the window keeps painting meanwhile,
+        // while the user's input waits for the command to end.
+        settings.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+        m_renderer = std::make_unique<pdf::Renderer>(std::move(settings));
+    }
     return *m_renderer;
 }
 
@@ -365,7 +471,7 @@ void frmMain::mnuPreview_Click()
         m_err,
         [this] {
             platform::InvoiceForm invoiceForm = form();
-            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm);
+            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm, m_programFolder);
             QByteArray pdf;
             QList<QImage> pages;
             {
@@ -390,7 +496,7 @@ void frmMain::mnuPreview_Click()
                 platform::runGuarded(
                     m_err,
                     [this, &pdf] {
-                        const QString path = invoice::askPdfFile(cdExportPdf);
+                        const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
                         pdf::savePdfFile(path, pdf);
                     },
                     [this] { reportUnlessCancelled(); });
@@ -406,8 +512,8 @@ void frmMain::mnuExportPdf_Click()
         m_err,
         [this] {
             platform::InvoiceForm invoiceForm = form();
-            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm);
-            const QString path = invoice::askPdfFile(cdExportPdf);
+            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm, m_programFolder);
+            const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
             const WaitCursor wait;
             pdf::savePdfFile(path, invoice::renderPdfInvoice(filled, renderer()));
         },
@@ -420,7 +526,7 @@ void frmMain::mnuPrint_Click()
         m_err,
         [this] {
             platform::InvoiceForm invoiceForm = form();
-            printFilled(invoice::fillInvoiceTemplate(invoiceForm));
+            printFilled(invoice::fillInvoiceTemplate(invoiceForm, m_programFolder));
         },
         [this] { reportUnlessCancelled(); });
 }

@@ -21,7 +21,7 @@ platform::Error printerError(const QString &reason)
 
 void printInvoice(const invoice::FilledInvoice &invoice, QPrinter &printer, pdf::Renderer &renderer)
 {
-    const QByteArray pdf = renderer.render(invoice::invoiceHtml(invoice), invoice::templateUrl(),
+    const QByteArray pdf = renderer.render(invoice::invoiceHtml(invoice), invoice::templateUrl(invoice),
                                            printer.pageLayout(), printer.pageRanges());
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty())

@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "qtfiledialogbackend.h"
 #include "qtmessageboxpresenter.h"
+#include "textfile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,11 +52,12 @@ int main(int argc, char *argv[])
 
     platform::QtFileDialogBackend fileDialogs;
     platform::QtMessageBoxPresenter messageBox;
-    frmMain window(fileDialogs, messageBox);
+    frmMain window(fileDialogs, messageBox, jobdb::DBEngine(), platform::programDirectory());
     // The dialogs and the error box stand over the window once it shows.
     fileDialogs.setParent(&window);
     messageBox.setParent(&window);
-    // Asks for the database and fills the seller block before the window appears.
+    // Asks for the database before the window appears; the invoice list and the
+    // seller block follow while it shows.
     window.Load();
     window.show();
     window.activateWindow(); // the keyboard goes to the invoice box at once

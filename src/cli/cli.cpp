@@ -92,24 +92,25 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
     window.cboInvoices.setText(invoiceText);
     platform::InvoiceForm form = window.form();
     report::JobDatabaseReferences refs;
-    report::runInvoiceReport(refs, databasePath, form);
+    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form);
     if (renderer) {
-        const QByteArray pdfBytes = invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form), *renderer);
+        const QByteArray pdfBytes = invoice::renderPdfInvoice(
+            invoice::fillInvoiceTemplate(form, platform::programDirectory()), *renderer);
         if (toStandardOutput)
             writePdfToStandardOutput(pdfBytes);
         else
             pdf::savePdfFile(file, pdfBytes);
     } else if (toStandardOutput) {
-        invoice::printInvoice(invoice::fillInvoiceTemplate(form));
+        invoice::printInvoice(invoice::fillInvoiceTemplate(form, platform::programDirectory()));
     } else {
-        invoice::saveInvoice(invoice::fillInvoiceTemplate(form), file, sync);
+        invoice::saveInvoice(invoice::fillInvoiceTemplate(form, platform::programDirectory()), file, sync);
     }
 }
 
 platform::MemoryAddress loadSeller()
 {
     platform::MemoryAddress seller;
-    addresses::loadSellerAddress(seller.boxes());
+    addresses::loadSellerAddress(seller.boxes(), platform::programDirectory());
     return seller;
 }
 
@@ -117,7 +118,7 @@ QStringList invoiceList(const QString &databasePath)
 {
     platform::MemoryCombo cboInvoices;
     report::JobDatabaseReferences refs;
-    report::readInvoiceList(refs, databasePath, cboInvoices);
+    report::readInvoiceList(jobdb::DBEngine(), refs, databasePath, cboInvoices);
     QStringList entries;
     for (int i = 0; i < cboInvoices.count(); ++i)
         entries.append(cboInvoices.itemText(i));
@@ -142,7 +143,7 @@ int showCommand(const QStringList &args)
     window.cboInvoices.setText(args[1]);
     report::JobDatabaseReferences refs;
     platform::InvoiceForm form = window.form();
-    report::runInvoiceReport(refs, args[0], form);
+    report::runInvoiceReport(jobdb::DBEngine(), refs, args[0], form);
     for (int i = 0; i < window.lvReport.rowCount(); ++i)
         out() << window.lvReport.row(i).join(QLatin1Char('\t')) << "\n";
     out() << window.lblTotal.text() << "\n" << window.lblTotalHours.text() << "\n";

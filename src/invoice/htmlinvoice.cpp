@@ -40,10 +40,11 @@ ItemColumns itemColumns(const platform::ReportRows &lvReport)
 
 } // namespace
 
-FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form)
+FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form, const QString &programFolder)
 {
-    platform::LineReader templateFile(platform::programDirectory() + QStringLiteral("/invoice.htm"));
     FilledInvoice invoice;
+    invoice.templatePath = programFolder + QStringLiteral("/invoice.htm");
+    platform::LineReader templateFile(invoice.templatePath);
     invoice.encoding = templateFile.encoding();
     QString &text = invoice.text;
     // Room for the whole template at once, and for lines that end in LF alone.
@@ -92,12 +93,13 @@ void printInvoice(FilledInvoice invoice)
     platform::writeStandardOutput(invoice.text, invoice.encoding);
 }
 
-void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice)
+void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice,
+                         const QString &programFolder)
 {
-    FilledInvoice invoice = fillInvoiceTemplate(form);
+    FilledInvoice invoice = fillInvoiceTemplate(form, programFolder);
 
     cdSaveInvoice.DialogTitle = QStringLiteral("Save");
-    cdSaveInvoice.InitDir = platform::programDirectory();
+    cdSaveInvoice.InitDir = programFolder;
     cdSaveInvoice.Filter = QStringLiteral("Invoice HTM file (*.htm)|*.htm|");
     cdSaveInvoice.Flags = platform::CommonDialog::OverwritePrompt;
     cdSaveInvoice.ShowSave();

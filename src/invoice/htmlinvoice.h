@@ -13,11 +13,12 @@ struct FilledInvoice
 {
     QString text; // ends with the template's last CR LF, not yet the final one
     platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+    QString templatePath; // its relative links (a logo beside it) lead from here
 };
 
-// Reads the template beside the program afresh and applies the fifteen
+// Reads the template in programFolder afresh and applies the fifteen
 // replacements to what the form shows.
-FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form);
+FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form, const QString &programFolder);
 
 // Writes the filled invoice followed by CR LF to path; a failed write leaves
 // an existing file as it was.
@@ -27,7 +28,9 @@ void saveInvoice(FilledInvoice invoice, const QString &path,
 // The same, to standard output.
 void printInvoice(FilledInvoice invoice);
 
-// generateHTMLInvoice without its guard: fill, ask for the file, save.
-void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice);
+// generateHTMLInvoice without its guard: fill, ask for the file (starting in
+// programFolder), save.
+void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice,
+                         const QString &programFolder);
 
 } // namespace invoice

@@ -1,8 +1,5 @@
 #include "pdfinvoice.h"
 
-#include "pdffile.h"
-#include "textfile.h"
-
 #include <QFileInfo>
 
 namespace invoice {
@@ -12,23 +9,22 @@ QString invoiceHtml(const FilledInvoice &invoice)
     return invoice.text + QStringLiteral("\r\n");
 }
 
-QUrl templateUrl()
+QUrl templateUrl(const FilledInvoice &invoice)
 {
-    return QUrl::fromLocalFile(platform::programDirectory() + QStringLiteral("/invoice.htm"));
+    return QUrl::fromLocalFile(invoice.templatePath);
 }
 
 QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &renderer, const QPageLayout &layout)
 {
-    return renderer.render(invoiceHtml(invoice), templateUrl(), layout);
+    return renderer.render(invoiceHtml(invoice), templateUrl(invoice), layout);
 }
 
-QString askPdfFile(platform::CommonDialog &cdExportPdf)
+QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder)
 {
     // The dialog keeps the last chosen file: its folder is where the next export starts.
     const QString lastFile = cdExportPdf.FileName;
     cdExportPdf.DialogTitle = QStringLiteral("Export PDF");
-    cdExportPdf.InitDir =
-        lastFile.isEmpty() ? platform::programDirectory() : QFileInfo(lastFile).absolutePath();
+    cdExportPdf.InitDir = lastFile.isEmpty() ? programFolder : QFileInfo(lastFile).absolutePath();
     cdExportPdf.Filter = QStringLiteral("PDF file (*.pdf)|*.pdf|");
     cdExportPdf.Flags = platform::CommonDialog::OverwritePrompt;
     cdExportPdf.DefaultExt = QStringLiteral("pdf");
@@ -40,14 +36,6 @@ QString askPdfFile(platform::CommonDialog &cdExportPdf)
         throw;
     }
     return cdExportPdf.FileName;
-}
-
-void exportPdfInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdExportPdf,
-                      pdf::Renderer &renderer)
-{
-    const FilledInvoice invoice = fillInvoiceTemplate(form);
-    const QString path = askPdfFile(cdExportPdf);
-    pdf::savePdfFile(path, renderPdfInvoice(invoice, renderer));
 }
 
 } // namespace invoice

@@ -16,7 +16,7 @@ namespace invoice {
 QString invoiceHtml(const FilledInvoice &invoice);
 
 // Where the template's relative links (a logo beside it) point.
-QUrl templateUrl();
+QUrl templateUrl(const FilledInvoice &invoice);
 
 // The invoice as PDF, on the template's @page size and margins where it sets
 // them and on `layout` where not.
@@ -24,13 +24,9 @@ QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &rendere
                             const QPageLayout &layout = pdf::defaultPageLayout());
 
 // Asks for the PDF file: "Export PDF", starting in the folder of the last
-// export (the program's folder the first time), ".pdf" added to a name
-// without an extension, the overwrite question as for Save. Returns the path;
-// cancel raises 32755 when the dialog's CancelError is on.
-QString askPdfFile(platform::CommonDialog &cdExportPdf);
-
-// The window's Export PDF without its guard: fill, ask, render, save.
-void exportPdfInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdExportPdf,
-                      pdf::Renderer &renderer);
+// export (programFolder the first time), ".pdf" added to a name without an
+// extension, the overwrite question as for Save. Returns the path; cancel
+// raises 32755 when the dialog's CancelError is on.
+QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder);
 
 } // namespace invoice

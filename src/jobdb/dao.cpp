@@ -146,9 +146,4 @@ Engine &DBEngine()
     return engine;
 }
 
-void setWhileReading(std::function<void()> callback)
-{
-    DBEngine().readerSettings().whileWaiting = std::move(callback);
-}
-
 } // namespace jobdb

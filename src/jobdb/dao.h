@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,8 +85,12 @@ private:
 class Engine
 {
 public:
+    Engine() = default;
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
     Workspace &Workspaces(qint16 index); // only item 0 exists
-    // How the reader is run; the tests point it at a reader with a fault switch.
+    // How this engine runs the reader; tests point theirs at a reader with a fault switch.
     ReaderSettings &readerSettings() { return m_readerSettings; }
 
 private:
@@ -95,11 +98,8 @@ private:
     Workspace m_defaultWorkspace{m_readerSettings};
 };
 
-// One engine per process, created at first use.
+// The program's engine, created at first use with the default settings. The
+// commands take the engine they are given, so nothing else depends on this one.
 Engine &DBEngine();
-
-// Called now and then while a slow or damaged file is being read, so that a
-// window can repaint; an empty function turns it off.
-void setWhileReading(std::function<void()> callback);
 
 } // namespace jobdb

@@ -190,9 +190,8 @@ void readStream(int stream, StreamLoader &loader, const ReaderSettings &settings
         if (left <= 0)
             throw StreamError{QStringLiteral("reading it took longer than allowed")};
         const qint64 quietLeft = std::max<qint64>(0, settings.stallTimeoutMs - silence.elapsed());
-        const qint64 slice = settings.whileWaiting ? ReaderSettings::WaitSliceMs : quietLeft;
         pollfd watched{stream, POLLIN, 0};
-        const int ready = ::poll(&watched, 1, int(std::min({left, quietLeft, slice})));
+        const int ready = ::poll(&watched, 1, int(std::min(left, quietLeft)));
         if (ready < 0 && errno == EINTR)
             continue;
         // Without poll the read below could wait for ever on a hung reader.
@@ -201,8 +200,6 @@ void readStream(int stream, StreamLoader &loader, const ReaderSettings &settings
         if (ready == 0) {
             if (silence.elapsed() >= settings.stallTimeoutMs)
                 throw StreamError{QStringLiteral("the reader stopped answering")};
-            if (settings.whileWaiting)
-                settings.whileWaiting();
             continue;
         }
         silence.restart();

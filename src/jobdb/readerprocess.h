@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 namespace jobdb {
@@ -24,9 +23,6 @@ struct ReaderSettings
     // may take in all.
     std::uint64_t memoryLimitBytes = 0;
     int timeLimitSeconds = 0;
-    // Called every WaitSliceMs while the reader is silent, so a window can repaint.
-    std::function<void()> whileWaiting;
-    static constexpr int WaitSliceMs = 100;
 };
 
 // The reader could not be started at all (no pipe, no process, no program): a

@@ -19,12 +19,6 @@ QString defaultProgram()
 
 } // namespace
 
-RendererSettings &rendererSettings()
-{
-    static RendererSettings settings;
-    return settings;
-}
-
 QPageLayout defaultPageLayout(const QLocale &locale)
 {
     const QPageSize paper(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -32,7 +26,7 @@ QPageLayout defaultPageLayout(const QLocale &locale)
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
-Renderer::Renderer() = default;
+Renderer::Renderer(RendererSettings settings) : m_settings(std::move(settings)) {}
 
 Renderer::~Renderer()
 {
@@ -41,7 +35,7 @@ Renderer::~Renderer()
 
 void Renderer::start()
 {
-    const RendererSettings &settings = rendererSettings();
+    const RendererSettings &settings = m_settings;
     m_process = std::make_unique<QProcess>();
     // Chromium talks a lot on standard error; the answers carry what matters.
     m_process->setStandardErrorFile(QProcess::nullDevice());
@@ -78,7 +72,7 @@ void Renderer::failed(const QString &reason)
 
 QByteArray Renderer::exchange(const QByteArray &request)
 {
-    const RendererSettings &settings = rendererSettings();
+    const RendererSettings &settings = m_settings;
     if (!m_process)
         start();
     QProcess &process = *m_process;

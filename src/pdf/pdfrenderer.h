@@ -32,8 +32,6 @@ struct RendererSettings
     static constexpr int WaitSliceMs = 100;
 };
 
-RendererSettings &rendererSettings();
-
 // The paper where the template sets none: Letter where the locale measures in
 // US units, A4 elsewhere, with 15 mm margins all round.
 QPageLayout defaultPageLayout(const QLocale &locale = QLocale());
@@ -44,10 +42,13 @@ QPageLayout defaultPageLayout(const QLocale &locale = QLocale());
 class Renderer
 {
 public:
-    Renderer();
+    explicit Renderer(RendererSettings settings = {});
     ~Renderer();
     Renderer(const Renderer &) = delete;
     Renderer &operator=(const Renderer &) = delete;
+
+    // Read at each request; a new program takes effect at the next start.
+    RendererSettings &settings() { return m_settings; }
 
     // The PDF of `html`, links resolved against `baseUrl`, on the document's
     // @page size and margins where it sets them and on `layout` where not.
@@ -65,6 +66,7 @@ private:
     [[noreturn]] void failed(const QString &reason);
     protocol::Status answerStatus(QDataStream &in);
 
+    RendererSettings m_settings;
     std::unique_ptr<QProcess> m_process;
 };
 

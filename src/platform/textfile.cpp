@@ -30,12 +30,6 @@ const char *const windows1252 = "windows-1252";
 // Big enough that a line is rarely longer, small enough not to count.
 constexpr qsizetype BufferSize = 64 * 1024;
 
-QString &programDirectoryOverride()
-{
-    static QString directory;
-    return directory;
-}
-
 bool folderExists(const QString &path)
 {
     return QFileInfo(QFileInfo(path).absolutePath()).isDir();
@@ -717,13 +711,7 @@ void syncFileSystem(const QString &folder)
 
 QString programDirectory()
 {
-    const QString &directory = programDirectoryOverride();
-    return directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
-}
-
-void setProgramDirectory(const QString &directory)
-{
-    programDirectoryOverride() = directory;
+    return QCoreApplication::applicationDirPath();
 }
 
 } // namespace platform

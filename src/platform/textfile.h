@@ -90,8 +90,8 @@ void writeStandardOutput(const QString &text, TextEncoding encoding);
 // the disk.
 void syncFileSystem(const QString &folder);
 
-// The folder that holds the program ("App.Path"); tests point it elsewhere.
+// The folder that holds the program ("App.Path"). Only main() and the command
+// line ask; everything below is given the folder it works in.
 QString programDirectory();
-void setProgramDirectory(const QString &directory);
 
 } // namespace platform

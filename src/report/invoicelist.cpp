@@ -7,10 +7,10 @@ namespace report {
 using jobdb::invoiceListQuery;
 using jobdb::textOf;
 
-void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
+void readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
                      platform::ComboControl &cboInvoices)
 {
-    refs.jobWorkspace = &jobdb::DBEngine().Workspaces(0);
+    refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
     refs.jobRecordset = refs.jobDatabase->OpenRecordset(invoiceListQuery, 2, 64);
     cboInvoices.clear();

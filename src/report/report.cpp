@@ -30,7 +30,8 @@ double hoursOf(const QVariant &timeSpent)
 
 } // namespace
 
-void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, platform::InvoiceForm &form)
+void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
+                      platform::InvoiceForm &form)
 {
     using platform::checkedDouble;
     using platform::numberText;
@@ -38,7 +39,7 @@ void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, 
 
     form.lvReport.clear();
 
-    refs.jobWorkspace = &jobdb::DBEngine().Workspaces(0);
+    refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
     Database &jobDatabase = *refs.jobDatabase;
 

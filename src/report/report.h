@@ -19,13 +19,16 @@ struct JobDatabaseReferences
     std::shared_ptr<jobdb::Recordset> serviceRecordset;
 };
 
-// GetInvoices without its guard: opens the database at databasePath, replaces
-// the entries of cboInvoices with the billable invoice numbers, closes it.
-void readInvoiceList(JobDatabaseReferences &refs, const QString &databasePath,
+// GetInvoices without its guard: opens the database at databasePath in
+// `engine`'s default workspace, replaces the entries of cboInvoices with the
+// billable invoice numbers, closes it.
+void readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
                      platform::ComboControl &cboInvoices);
 
 // The invoice report without its guard: one row per service of the invoice
-// named by the text of cboInvoices, the customer block, the two totals.
-void runInvoiceReport(JobDatabaseReferences &refs, const QString &databasePath, platform::InvoiceForm &form);
+// named by the text of cboInvoices, the customer block, the two totals. Opens
+// the database the way readInvoiceList does.
+void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
+                      platform::InvoiceForm &form);
 
 } // namespace report

@@ -51,7 +51,6 @@ class tst_Addresses : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void sellerFile_data();
     void sellerFile();
@@ -74,7 +73,6 @@ void tst_Addresses::initTestCase()
 {
     QVERIFY(m_programDir.isValid());
     QVERIFY(m_jobsDir.isValid());
-    platform::setProgramDirectory(m_programDir.path());
 
     const QDir jobs(m_jobsDir.path());
     const auto job = [&jobs](const QString &name) { return jobs.filePath(name); };
@@ -129,11 +127,6 @@ void tst_Addresses::initTestCase()
                        "24\t23\tWork\t1\t10\t%4\n")
             .arg(job("fifo.job"), job("socket.job"), job("utf16le.job"), job("utf16be.job"));
     m_databasePath = writeFixtureDatabase(m_jobsDir, QStringLiteral("jobs.mdb"), vornelTable(rows));
-}
-
-void tst_Addresses::cleanupTestCase()
-{
-    platform::setProgramDirectory(QString());
 }
 
 void tst_Addresses::sellerFile_data()
@@ -203,7 +196,7 @@ void tst_Addresses::sellerFile()
     writeBytes(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")), content);
     platform::MemoryAddress soldBy;
     prefill(soldBy);
-    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }), error);
+    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes(), m_programDir.path()); }), error);
     QCOMPARE(texts(soldBy), boxes);
 }
 
@@ -212,7 +205,7 @@ void tst_Addresses::sellerFileMissing()
     QFile::remove(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")));
     platform::MemoryAddress soldBy;
     prefill(soldBy);
-    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes()); }),
+    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes(), m_programDir.path()); }),
              int(platform::ErrorNumber::FileNotFound));
     // Cleared before the file was opened.
     QCOMPARE(texts(soldBy), QStringList(5));
@@ -241,7 +234,7 @@ void tst_Addresses::sellerFileNotRegular()
         QVERIFY(QDir().mkdir(seller));
     platform::MemoryAddress soldBy;
     prefill(soldBy);
-    const int error = errorOf([&] { addresses::loadSellerAddress(soldBy.boxes()); });
+    const int error = errorOf([&] { addresses::loadSellerAddress(soldBy.boxes(), m_programDir.path()); });
     if (kind == QLatin1String("folder"))
         QDir().rmdir(seller);
     else

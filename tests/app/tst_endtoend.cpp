@@ -83,7 +83,6 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_programDir = path(QStringLiteral("program"));
         QVERIFY(QDir().mkpath(m_programDir));
-        platform::setProgramDirectory(m_programDir);
         writeBytes(QDir(m_programDir).filePath(QStringLiteral("xpn.onq")),
                    "Vornel Ltd\r\n0113 555 0100\r\n1 Mill Lane\r\nLeeds\r\nLS1 4AP\r\n");
         writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")), templateText);
@@ -105,8 +104,9 @@ private slots:
         dialogs.choose(m_database);
         dialogs.choose(saved);
         {
-            frmMain window(dialogs, box);
+            frmMain window(dialogs, box, jobdb::DBEngine(), m_programDir);
             window.Load();
+            QTRY_VERIFY(!window.isBusy());
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto *cboInvoices = window.findChild<QComboBox *>(QStringLiteral("cboInvoices"));
@@ -115,6 +115,7 @@ private slots:
             cboInvoices->setFocus();
             QTRY_VERIFY(cboInvoices->hasFocus());
             QTest::keyClick(cboInvoices, Qt::Key_Down);
+            QTRY_VERIFY(!window.isBusy());
             QCOMPARE(cboInvoices->currentText(), QStringLiteral("7"));
             QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdSaveInvoice")),
                               Qt::LeftButton);

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +131,7 @@ private slots:
     void arrowKeyPickRunsReport();
     void mousePickRunsReport();
     void failingReportShowsError();
+    void slowReadKeepsWindowPaintingAndDeaf();
 
     void saveByButtonMenuAndShortcut();
     void saveFailureShownInErrorBox_data();
@@ -167,16 +169,20 @@ private:
     }
     QStringList sellerTexts() const;
     void showInvoice(const QString &number);
+    // Waits for the command reading the database to end.
+    void waitUntilIdle() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isBusy(), 30000); }
 
     QTemporaryDir m_dir;
     QString m_programDir;
     QString m_emptyProgramDir;
+    QString m_windowProgramDir; // the folder the next window is given
     QString m_jobsPath;
     QString m_otherJobsPath;
     QString m_notDatabasePath;
 
     WatchingDialog m_dialog;
     CursorWatchingBox m_box;
+    jobdb::Engine m_slowEngine; // outlives the window that reads with it
     std::unique_ptr<frmMain> m_window;
 };
 
@@ -213,7 +219,7 @@ void tst_frmMain::initTestCase()
 
 void tst_frmMain::init()
 {
-    platform::setProgramDirectory(m_programDir);
+    m_windowProgramDir = m_programDir;
     m_dialog.answers.clear();
     m_dialog.requests.clear();
     m_dialog.onShow = nullptr;
@@ -233,8 +239,9 @@ frmMain &tst_frmMain::startWindow(bool cancelAtStartup)
 {
     if (cancelAtStartup)
         m_dialog.cancel();
-    m_window = std::make_unique<frmMain>(m_dialog, m_box);
+    m_window = std::make_unique<frmMain>(m_dialog, m_box, jobdb::DBEngine(), m_windowProgramDir);
     m_window->Load();
+    waitUntilIdle();
     return *m_window;
 }
 
@@ -317,7 +324,7 @@ void tst_frmMain::startup()
     QFETCH(bool, pathSet);
 
     if (!sellerFilePresent)
-        platform::setProgramDirectory(m_emptyProgramDir);
+        m_windowProgramDir = m_emptyProgramDir;
     if (answer.isEmpty())
         m_dialog.cancel();
     else
@@ -358,12 +365,14 @@ void tst_frmMain::openByMenuAndShortcut()
 
     m_dialog.choose(m_otherJobsPath);
     QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    waitUntilIdle();
     QCOMPARE(m_dialog.requests.size(), 2);
     QCOMPARE(entries(*cboInvoices), (QStringList{QStringLiteral("9"), QStringLiteral("12")}));
     QCOMPARE(m_window->databasePath(), m_otherJobsPath);
 
     m_dialog.choose(m_jobsPath);
     control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
     QCOMPARE(m_dialog.requests.size(), 3);
     QCOMPARE(cboInvoices->count(), 4);
     QCOMPARE(m_window->databasePath(), m_jobsPath);
@@ -392,11 +401,13 @@ void tst_frmMain::reopenRebuildsList()
 
     m_dialog.choose(m_jobsPath);
     control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
     QCOMPARE(cboInvoices->count(), 4);
     QCOMPARE(cboInvoices->currentText(), QString());
 
     m_dialog.choose(m_otherJobsPath);
     control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
     QCOMPARE(entries(*cboInvoices), (QStringList{QStringLiteral("9"), QStringLiteral("12")}));
     QCOMPARE(cboInvoices->currentText(), QString());
     QVERIFY(m_box.messages.isEmpty());
@@ -416,6 +427,7 @@ void tst_frmMain::reopenKeepsTheReportAndMayListNothing()
     cboInvoices->setFocus();
     QTRY_VERIFY(cboInvoices->hasFocus());
     QTest::keyClick(cboInvoices, Qt::Key_Down);
+    waitUntilIdle();
     auto *lvReport = control<QTreeWidget>("lvReport");
     QCOMPARE(lvReport->topLevelItemCount(), 1);
     const QString grandTotal = control<QLabel>("lblTotal")->text();
@@ -424,6 +436,7 @@ void tst_frmMain::reopenKeepsTheReportAndMayListNothing()
 
     m_dialog.choose(nothingBillable);
     QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    waitUntilIdle();
     QCOMPARE(cboInvoices->count(), 0);
     QCOMPARE(cboInvoices->currentText(), QString());
     QCOMPARE(lvReport->topLevelItemCount(), 1);
@@ -442,6 +455,7 @@ void tst_frmMain::reopenCancelledChangesNothing()
 
     m_dialog.cancel();
     control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
     QCOMPARE(cboInvoices->count(), 4);
     QCOMPARE(cboInvoices->currentText(), QStringLiteral("3003"));
     QCOMPARE(m_window->databasePath(), m_jobsPath);
@@ -456,6 +470,7 @@ void tst_frmMain::reopenFailureKeepsList()
 
     m_dialog.choose(m_notDatabasePath);
     control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
     QCOMPARE(m_box.messages.size(), 1);
     QVERIFY2(m_box.messages.first().prompt.startsWith(QStringLiteral("3343: ")),
              qPrintable(m_box.messages.first().prompt));
@@ -498,6 +513,7 @@ void tst_frmMain::arrowKeyPickRunsReport()
     cboInvoices->setFocus();
     QTRY_VERIFY(cboInvoices->hasFocus());
     QTest::keyClick(cboInvoices, Qt::Key_Down);
+    waitUntilIdle();
     QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
     QCOMPARE(lvReport->topLevelItemCount(), 1);
     const QTreeWidgetItem *row = lvReport->topLevelItem(0);
@@ -509,6 +525,7 @@ void tst_frmMain::arrowKeyPickRunsReport()
     QVERIFY(m_box.messages.isEmpty());
 
     QTest::keyClick(cboInvoices, Qt::Key_Down);
+    waitUntilIdle();
     QCOMPARE(cboInvoices->currentText(), QStringLiteral("2002"));
     QCOMPARE(lvReport->topLevelItemCount(), 1);
     QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Travel"));
@@ -532,6 +549,7 @@ void tst_frmMain::mousePickRunsReport()
     const QRect third = view->visualRect(view->model()->index(2, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, third.center());
     QTRY_COMPARE(cboInvoices->currentText(), QStringLiteral("3003"));
+    waitUntilIdle();
     QCOMPARE(lvReport->topLevelItemCount(), 1);
     QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Paint"));
 }
@@ -544,8 +562,47 @@ void tst_frmMain::failingReportShowsError()
     // 8008 is billed at a price that is no number.
     cboInvoices->setCurrentIndex(3);
     QVERIFY(QMetaObject::invokeMethod(cboInvoices, "activated", Q_ARG(int, 3)));
+    waitUntilIdle();
     QCOMPARE(prompts(m_box), QStringList{QStringLiteral("13: Type mismatch")});
     QCOMPARE(control<QTreeWidget>("lvReport")->topLevelItemCount(), 0);
+}
+
+// While a slow read runs the window keeps painting and its timers run, but it
+// takes no input and does not close; the list arrives once the reader is done.
+void tst_frmMain::slowReadKeepsWindowPaintingAndDeaf()
+{
+    m_slowEngine.readerSettings().program =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vornel-mdb-reader-faults"));
+    qputenv("VORNEL_READER_FAULT", "slow");
+    const auto healthyReader = qScopeGuard([] { qunsetenv("VORNEL_READER_FAULT"); });
+    m_dialog.choose(m_jobsPath);
+    m_window = std::make_unique<frmMain>(m_dialog, m_box, m_slowEngine, m_windowProgramDir);
+    m_window->Load();
+    QVERIFY(m_window->isBusy());
+    showAndActivate();
+    bool timerRan = false;
+    QTimer::singleShot(50, this, [&timerRan] { timerRan = true; });
+    QTRY_VERIFY(timerRan);
+    QVERIFY(m_window->isBusy());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    // Unheard: either would show a dialog or an error box (there is no template).
+    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::mouseClick(control<QPushButton>("cmdSaveInvoice"), Qt::LeftButton);
+    m_window->close();
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->isBusy());
+    QVERIFY(control<QLineEdit>("txtSoldBy1")->text().isEmpty());
+
+    waitUntilIdle();
+    QCOMPARE(entries(*control<QComboBox>("cboInvoices")),
+             (QStringList{QStringLiteral("1001"), QStringLiteral("2002"), QStringLiteral("3003"),
+                          QStringLiteral("8008")}));
+    QCOMPARE(sellerTexts(), sellerBlock);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_dialog.requests.size(), 1);
+    QVERIFY(m_box.messages.isEmpty());
 }
 
 void tst_frmMain::saveByButtonMenuAndShortcut()
@@ -710,7 +767,7 @@ void tst_frmMain::controls()
     QFETCH(QString, caption);
 
     // As created, before the start-up sequence fills anything.
-    m_window = std::make_unique<frmMain>(m_dialog, m_box);
+    m_window = std::make_unique<frmMain>(m_dialog, m_box, jobdb::DBEngine(), m_windowProgramDir);
     QWidget *widget = control<QWidget>(qPrintable(name));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QRect expected = frmMain::twips(twips.x(), twips.y(), twips.width(), twips.height());

@@ -141,7 +141,7 @@ class TestHtmlInvoice : public QObject
         platform::CommonDialog cdSaveInvoice(dialog);
         cdSaveInvoice.CancelError = true;
         try {
-            invoice::generateHTMLInvoice(form, cdSaveInvoice);
+            invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
         } catch (const platform::Error &e) {
             return e.number();
         }
@@ -153,7 +153,6 @@ private slots:
     {
         QVERIFY(m_programDir.isValid());
         QVERIFY(m_outputDir.isValid());
-        platform::setProgramDirectory(m_programDir.path());
     }
 
     void cleanup()
@@ -268,7 +267,7 @@ private slots:
         platform::MemoryInvoiceForm window;
         show(window, shown);
         platform::InvoiceForm form = window.form();
-        const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form);
+        const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form, m_programDir.path());
         QCOMPARE(filled.text, expected);
         QCOMPARE(filled.encoding, platform::TextEncoding::Ascii);
     }
@@ -346,7 +345,7 @@ private slots:
         cdSaveInvoice.CancelError = true;
         cdSaveInvoice.FileName = outputPath(QStringLiteral("previous.htm"));
         platform::InvoiceForm form = window.form();
-        invoice::generateHTMLInvoice(form, cdSaveInvoice);
+        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
 
         QCOMPARE(cdSaveInvoice.DialogTitle, QStringLiteral("Save"));
         QCOMPARE(cdSaveInvoice.InitDir, m_programDir.path());
@@ -403,12 +402,12 @@ private slots:
         platform::InvoiceForm form = window.form();
 
         setTemplate("first (Number)\n");
-        invoice::generateHTMLInvoice(form, cdSaveInvoice);
+        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
         QCOMPARE(readBytes(target), QByteArray("first 7\r\n\r\n"));
 
         setTemplate("second (Number)\n");
         window.cboInvoices.setText(QStringLiteral("8"));
-        invoice::generateHTMLInvoice(form, cdSaveInvoice);
+        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
         QCOMPARE(readBytes(target), QByteArray("second 8\r\n\r\n"));
     }
 
@@ -485,7 +484,7 @@ private slots:
         cdSaveInvoice.FileName = previous;
         platform::InvoiceForm form = window.form();
         try {
-            invoice::generateHTMLInvoice(form, cdSaveInvoice);
+            invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
             QFAIL("cancel did not fail");
         } catch (const platform::Error &e) {
             QCOMPARE(e.number(), int(CancelSelected));
@@ -581,7 +580,7 @@ private slots:
         platform::MemoryInvoiceForm window;
         show(window, workedInvoice());
         platform::InvoiceForm form = window.form();
-        const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form);
+        const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form, m_programDir.path());
         for (const QString &placeholder : placeholders)
             QVERIFY2(!filled.text.contains(placeholder), qPrintable(placeholder));
         QVERIFY(filled.text.contains(QStringLiteral("<meta charset=\"utf-8\">")));

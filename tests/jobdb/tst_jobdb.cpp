@@ -27,8 +27,6 @@
 #include <unistd.h>
 #include <vector>
 
-using jobdb::DBEngine;
-
 namespace {
 
 // Billable rows, Nulls and empty texts, letters differing only in case (also
@@ -199,7 +197,7 @@ private slots:
     void readerFailures_data();
     void readerFailures();
 
-    void silentReaderCallsBackWhileWaiting();
+    void silenceCountsWholeTowardStall();
     void failureRememberedForSamePathOnly();
     void frameLimitBoundedByMemory();
     void faultSwitchOnlyInTestReader();
@@ -224,19 +222,22 @@ private slots:
 
 private:
     std::shared_ptr<jobdb::Database> openJobs();
+    jobdb::Engine &engine() { return *m_engine; }
 
     QTemporaryDir m_dir;
+    std::unique_ptr<jobdb::Engine> m_engine;
 };
 
 void TestJobDb::init()
 {
-    DBEngine().readerSettings() = jobdb::ReaderSettings();
+    // A fresh engine each time: no test sees what another left in the workspace.
+    m_engine = std::make_unique<jobdb::Engine>();
     qunsetenv("VORNEL_READER_FAULT");
 }
 
 void TestJobDb::cleanup()
 {
-    DBEngine().readerSettings() = jobdb::ReaderSettings();
+    m_engine.reset();
     qunsetenv("VORNEL_READER_FAULT");
 }
 
@@ -245,7 +246,7 @@ std::shared_ptr<jobdb::Database> TestJobDb::openJobs()
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("jobs.mdb"));
     if (!QFile::exists(path))
         writeFixtureDatabase(m_dir, QStringLiteral("jobs.mdb"), jobDescription(JobRows));
-    return DBEngine().Workspaces(0).OpenDatabase(path);
+    return engine().Workspaces(0).OpenDatabase(path);
 }
 
 void TestJobDb::invoiceList()
@@ -408,7 +409,7 @@ void TestJobDb::longMemos()
         QStringLiteral(
             "@format V2000\n@table Vornel\nID:LONG\tInvoiceID:LONG\tNote:MEMO\n1\t1\t%1\n2\t1\t\n3\t1\t\\N\n")
             .arg(memo));
-    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
     const auto records = database->OpenRecordset(QStringLiteral("SELECT Note FROM Vornel ORDER BY ID"));
     const QVariantList notes = column(records, QStringLiteral("Note"));
     QCOMPARE(notes.size(), 3);
@@ -427,7 +428,7 @@ void TestJobDb::otherColumnTypes()
                        "1\t0.1\t12.3456\t1899-12-29 06:00\n"
                        "2\t-2.5\t-0.0001\t2024-05-02 09:00:30\n"
                        "3\t\\N\t\\N\t\\N\n"));
-    const auto records = DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
+    const auto records = engine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
         QStringLiteral("SELECT * FROM Vornel ORDER BY ID"));
     QCOMPARE(records->Fields(QStringLiteral("Amount")).Value, QVariant(0.1));
     QCOMPARE(records->Fields(QStringLiteral("Fee")).Value, QVariant(12.3456));
@@ -506,7 +507,7 @@ void TestJobDb::livedInFiles()
     const QString path =
         writeFixtureDatabase(m_dir, QStringLiteral("lived-%1.mdb").arg(QTest::currentDataTag()),
                              livedInDescription(format, history, droppedColumn));
-    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
     QCOMPARE(column(database->OpenRecordset(jobdb::invoiceListQuery), QStringLiteral("InvoiceID")), invoices);
 
     // The whole table in the file's order, each row with its own values.
@@ -600,7 +601,7 @@ void TestJobDb::brokenPointers()
         history.replace(QStringLiteral("@%1").arg(k), QString::number(pages.at(k)));
     const QString path = writeFixtureDatabase(m_dir, name, livedInDescription(format, history));
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), 3049);
@@ -617,12 +618,12 @@ void TestJobDb::decimals()
                        "1\t1\t-12.3456\n"
                        "2\t-123456789012345678\t0.0001\n"
                        "3\t\\N\t\\N\n"));
-    const auto records = DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
+    const auto records = engine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
         QStringLiteral("SELECT Whole, Fine FROM Vornel ORDER BY ID"));
     QCOMPARE(column(records, QStringLiteral("Whole")),
              (QVariantList{1.0, -123456789012345678.0, QVariant()}));
     records->MoveLast();
-    const auto fine = DBEngine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
+    const auto fine = engine().Workspaces(0).OpenDatabase(path)->OpenRecordset(
         QStringLiteral("SELECT Fine FROM Vornel ORDER BY ID"));
     QCOMPARE(column(fine, QStringLiteral("Fine")), (QVariantList{-12.3456, 0.0001, QVariant()}));
 }
@@ -658,7 +659,7 @@ void TestJobDb::unknownColumnType()
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), 3049);
@@ -675,7 +676,7 @@ void TestJobDb::invoiceZeroAfterNullInvoice()
         writeFixtureDatabase(m_dir, QStringLiteral("invoice-zero.mdb"),
                              jobDescription(QStringLiteral("1\t5\tAlpha\t1\t1\t\n2\t\\N\tBeta\t1\t1\t\n"
                                                            "3\t0\tGamma\t1\t1\t\n")));
-    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
     QCOMPARE(column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {0.0}), QStringLiteral("Service1")),
              QVariantList{QStringLiteral("Gamma")});
     QCOMPARE(column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {5.0}), QStringLiteral("Service1")),
@@ -716,7 +717,7 @@ void TestJobDb::fileErrors()
         file.write(content);
     }
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), number);
@@ -736,9 +737,9 @@ void TestJobDb::lockedFile()
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     QVERIFY(::fcntl(fd, F_OFD_SETLK, &lock) == 0);
-    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), 3051);
+    QCOMPARE(errorOf([&] { engine().Workspaces(0).OpenDatabase(path); }), 3051);
     ::close(fd);
-    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), 0);
+    QCOMPARE(errorOf([&] { engine().Workspaces(0).OpenDatabase(path); }), 0);
 }
 
 void TestJobDb::noVornelTable()
@@ -747,7 +748,7 @@ void TestJobDb::noVornelTable()
         m_dir, QStringLiteral("other.mdb"),
         QStringLiteral("@format V2000\n@table Jobs\nID:LONG\tInvoiceID:LONG\n1\t2001\n"));
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), 3078);
@@ -791,7 +792,7 @@ void TestJobDb::damagedFiles()
         file.write(QByteArray(4096, '\0'));
     }
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error: a short list of rows");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), number);
@@ -857,7 +858,7 @@ void TestJobDb::recordsetErrors()
     QVERIFY(records->Eof());
     QCOMPARE(errorOf([&] { records->Fields(QStringLiteral("Service1")); }), 3021);
 
-    QCOMPARE(errorOf([&] { DBEngine().Workspaces(1); }), 3265);
+    QCOMPARE(errorOf([&] { engine().Workspaces(1); }), 3265);
     QCOMPARE(errorOf([&] { jobdb::textOf(QVariant()); }), 94);
     database->Close();
     QCOMPARE(errorOf([&] { database->OpenRecordset(jobdb::invoiceListQuery); }), 3420);
@@ -889,7 +890,7 @@ void TestJobDb::readerFailures()
     QFETCH(QString, reason);
     const QString path = writeFixtureDatabase(
         m_dir, QStringLiteral("fault-%1.mdb").arg(QString::fromLatin1(fault)), jobDescription(JobRows));
-    jobdb::ReaderSettings &settings = DBEngine().readerSettings();
+    jobdb::ReaderSettings &settings = engine().readerSettings();
     settings.program = faultyReader();
     settings.stallTimeoutMs = stallTimeoutMs;
     settings.timeLimitSeconds = cpuSeconds;
@@ -898,7 +899,7 @@ void TestJobDb::readerFailures()
 
     QString description;
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), 3343);
@@ -912,7 +913,7 @@ void TestJobDb::readerFailures()
     // only the remembered failure can answer.
     settings.program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error the second time");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), 3343);
@@ -923,35 +924,30 @@ void TestJobDb::readerFailures()
     settings.program = faultyReader();
     qunsetenv("VORNEL_READER_FAULT");
     touchFile(path);
-    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
     QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
     QVERIFY(noChildLeft());
 }
 
-// While the reader is silent the caller is called back now and then (the
-// window repaints), and the silence still counts as a whole toward the stall.
-void TestJobDb::silentReaderCallsBackWhileWaiting()
+// A reader that falls silent is given up only after the whole stall time.
+void TestJobDb::silenceCountsWholeTowardStall()
 {
-    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("callback.mdb"), jobDescription(JobRows));
-    jobdb::ReaderSettings &settings = DBEngine().readerSettings();
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("silent.mdb"), jobDescription(JobRows));
+    jobdb::ReaderSettings &settings = engine().readerSettings();
     settings.program = faultyReader();
     settings.stallTimeoutMs = 1000;
-    int calls = 0;
-    jobdb::setWhileReading([&calls] { ++calls; });
     qputenv("VORNEL_READER_FAULT", "hang");
     QElapsedTimer timer;
     timer.start();
     try {
-        DBEngine().Workspaces(0).OpenDatabase(path);
+        engine().Workspaces(0).OpenDatabase(path);
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QVERIFY2(error.description().contains(QStringLiteral("stopped answering")),
                  qPrintable(error.description()));
     }
     const qint64 elapsed = timer.elapsed();
-    jobdb::setWhileReading({});
     QVERIFY2(elapsed >= 1000, qPrintable(QString::number(elapsed)));
-    QVERIFY2(calls >= 5, qPrintable(QString::number(calls)));
     QVERIFY(noChildLeft());
 }
 
@@ -961,16 +957,16 @@ void TestJobDb::failureRememberedForSamePathOnly()
         writeFixtureDatabase(m_dir, QStringLiteral("remembered.mdb"), jobDescription(JobRows));
     const QString alias = QDir(m_dir.path()).filePath(QStringLiteral("remembered-alias.mdb"));
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(alias).constData()) == 0);
-    jobdb::ReaderSettings &settings = DBEngine().readerSettings();
+    jobdb::ReaderSettings &settings = engine().readerSettings();
     settings.program = faultyReader();
     qputenv("VORNEL_READER_FAULT", "crash");
-    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), 3343);
+    QCOMPARE(errorOf([&] { engine().Workspaces(0).OpenDatabase(path); }), 3343);
 
     // The same file under another name is read again, and a reader that cannot
     // even be started is no fault of the file, so it is not remembered.
     settings.program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
     try {
-        DBEngine().Workspaces(0).OpenDatabase(alias);
+        engine().Workspaces(0).OpenDatabase(alias);
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QVERIFY2(error.description().contains(alias), qPrintable(error.description()));
@@ -979,7 +975,7 @@ void TestJobDb::failureRememberedForSamePathOnly()
     }
     settings.program = faultyReader();
     qunsetenv("VORNEL_READER_FAULT");
-    QVERIFY(!DBEngine().Workspaces(0).OpenDatabase(alias)->OpenRecordset(jobdb::invoiceListQuery)->Eof());
+    QVERIFY(!engine().Workspaces(0).OpenDatabase(alias)->OpenRecordset(jobdb::invoiceListQuery)->Eof());
     QVERIFY(noChildLeft());
 }
 
@@ -999,7 +995,7 @@ void TestJobDb::faultSwitchOnlyInTestReader()
 {
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("nofault.mdb"), jobDescription(JobRows));
     qputenv("VORNEL_READER_FAULT", "crash");
-    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
     QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
     QVERIFY(noChildLeft());
 }
@@ -1099,13 +1095,13 @@ void TestJobDb::readerStopsWhenProgramAlreadyGone()
 void TestJobDb::cacheServesUnchangedFile()
 {
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("cache.mdb"), jobDescription(JobRows));
-    const auto first = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto first = engine().Workspaces(0).OpenDatabase(path);
     // An invoice's rows are read when a query first needs them.
     first->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0});
     first->Close();
     // With no reader to run, only the rows already loaded can answer.
-    DBEngine().readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
-    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    engine().readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
     QCOMPARE(
         column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
         QVariantList{QStringLiteral("Repairs")});
@@ -1124,14 +1120,14 @@ void TestJobDb::cacheRereadsChangedFile()
     QFETCH(QString, change);
     const QString name = QStringLiteral("change-%1.mdb").arg(change);
     const QString path = writeFixtureDatabase(m_dir, name, jobDescription(JobRows));
-    DBEngine().Workspaces(0).OpenDatabase(path)->Close();
+    engine().Workspaces(0).OpenDatabase(path)->Close();
     const QString newRows = QStringLiteral("1\t2003\tGlazing\t1\t1\t\n");
 
     if (change == QLatin1String("touch")) {
         touchFile(path);
         // Same content: a missing reader shows that the file was read again.
-        DBEngine().readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
-        QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), 3343);
+        engine().readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
+        QCOMPARE(errorOf([&] { engine().Workspaces(0).OpenDatabase(path); }), 3343);
         QVERIFY(noChildLeft());
         return;
     }
@@ -1142,7 +1138,7 @@ void TestJobDb::cacheRereadsChangedFile()
             writeFixtureDatabase(m_dir, QStringLiteral("other-") + name, jobDescription(newRows));
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
     }
-    const auto database = DBEngine().Workspaces(0).OpenDatabase(path);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
     QCOMPARE(
         column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
         QVariantList{QStringLiteral("Glazing")});
@@ -1151,9 +1147,9 @@ void TestJobDb::cacheRereadsChangedFile()
 void TestJobDb::cacheNoticesDeletedFile()
 {
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("deleted.mdb"), jobDescription(JobRows));
-    DBEngine().Workspaces(0).OpenDatabase(path)->Close();
+    engine().Workspaces(0).OpenDatabase(path)->Close();
     QVERIFY(QFile::remove(path));
-    QCOMPARE(errorOf([&] { DBEngine().Workspaces(0).OpenDatabase(path); }), 3024);
+    QCOMPARE(errorOf([&] { engine().Workspaces(0).OpenDatabase(path); }), 3024);
 }
 
 void TestJobDb::collation_data()

@@ -112,20 +112,20 @@ class TestPdf : public QObject
                       const QPageLayout &layout = pdf::defaultPageLayout())
     {
         platform::InvoiceForm form = window.form();
-        return invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form), m_renderer, layout);
+        return invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form, m_programDir.path()), m_renderer,
+                                         layout);
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_programDir.isValid() && m_outputDir.isValid());
-        platform::setProgramDirectory(m_programDir.path());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void init()
     {
-        pdf::rendererSettings() = pdf::RendererSettings();
+        m_renderer.settings() = pdf::RendererSettings();
         QFile bundled(QStringLiteral(VORNEL_EXAMPLE_TEMPLATE));
         QVERIFY(bundled.open(QIODevice::ReadOnly));
         setTemplate(bundled.readAll());
@@ -251,7 +251,7 @@ private slots:
         const LoopbackListener listener;
         QVERIFY(listener.port() > 0);
         // A fetch would wait on the silent listener: fail soon rather than after a minute.
-        pdf::rendererSettings().answerTimeoutMs = 20000;
+        m_renderer.settings().answerTimeoutMs = 20000;
 
         MemoryInvoiceForm clean;
         showInvoice(clean, workedRows);
@@ -306,17 +306,19 @@ private slots:
             QVERIFY(writeBytes(fake, "#!/bin/sh\n" + renderer + "\n"));
             QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
-        pdf::rendererSettings().program = fake;
-        pdf::rendererSettings().answerTimeoutMs = 2000;
+        pdf::RendererSettings settings;
+        settings.program = fake;
+        settings.answerTimeoutMs = 2000;
         const QString file = folder.filePath(QStringLiteral("invoice.pdf"));
         QVERIFY(writeBytes(file, "%PDF-1.4 the old invoice"));
 
         MemoryInvoiceForm window;
         showInvoice(window, workedRows);
-        pdf::Renderer failing;
+        pdf::Renderer failing(settings);
         platform::InvoiceForm form = window.form();
         try {
-            pdf::savePdfFile(file, invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form), failing));
+            pdf::savePdfFile(file, invoice::renderPdfInvoice(
+                                       invoice::fillInvoiceTemplate(form, m_programDir.path()), failing));
             QFAIL("the render did not fail");
         } catch (const platform::Error &error) {
             QCOMPARE(error.number(), pdf::RenderFailed);

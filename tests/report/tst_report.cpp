@@ -68,7 +68,7 @@ class TestReport : public QObject
         Outcome outcome;
         platform::InvoiceForm form = window.form();
         try {
-            report::runInvoiceReport(refs, databasePath, form);
+            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form);
         } catch (const platform::Error &e) {
             outcome.error = e.number();
         }
@@ -365,14 +365,14 @@ private slots:
         platform::MemoryInvoiceForm window;
         report::JobDatabaseReferences refs;
         platform::ComboControl &cboInvoices = window.cboInvoices;
-        report::readInvoiceList(refs, path, cboInvoices);
+        report::readInvoiceList(jobdb::DBEngine(), refs, path, cboInvoices);
         QCOMPARE(cboInvoices.count(), 1);
         cboInvoices.setText(cboInvoices.itemText(0));
 
         QVERIFY(QFile::remove(path));
         platform::InvoiceForm form = window.form();
         try {
-            report::runInvoiceReport(refs, path, form);
+            report::runInvoiceReport(jobdb::DBEngine(), refs, path, form);
             QFAIL("the report ran on a deleted database");
         } catch (const platform::Error &e) {
             QCOMPARE(e.number(), int(platform::ErrorNumber::DatabaseNotFound));

@@ -46,6 +46,11 @@ void actOnFault(reader::FrameWriter &out)
         out.cutAfter(100);
         return;
     }
+    if (std::strcmp(fault, "slow") == 0) {
+        // A healthy answer that takes its time, as a large file on a slow share does.
+        sleep(1);
+        return;
+    }
     out.writeMagic();
     out.flush();
     if (std::strcmp(fault, "crash") == 0) {
