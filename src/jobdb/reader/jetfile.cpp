@@ -201,16 +201,19 @@ TableLayout JetFile::layoutAt(std::uint32_t definitionPage, const char *name)
     return layout;
 }
 
-TableLayout JetFile::table(const char *name)
+TableLayout JetFile::catalogLayout()
 {
-    TableLayout catalog;
     try {
-        catalog = layoutAt(CatalogDefinitionPage, "MSysObjects");
+        return layoutAt(CatalogDefinitionPage, "MSysObjects");
     } catch (const ReadFailure &) {
         throw ReadFailure{FailureKind::NotDatabase, "its list of tables cannot be read"};
     } catch (const Damaged &damage) {
         throw ReadFailure{FailureKind::CatalogDamaged, "its list of tables is incomplete: " + damage.reason};
     }
+}
+
+RowLocator JetFile::findTable(const TableLayout &catalog, const char *name, std::uint32_t &definitionPage)
+{
     const ColumnLayout *id = findColumn(catalog.columns, "Id");
     const ColumnLayout *objectName = findColumn(catalog.columns, "Name");
     const ColumnLayout *type = findColumn(catalog.columns, "Type");
@@ -220,7 +223,7 @@ TableLayout JetFile::table(const char *name)
     // Only the three columns needed: the others hold long values that a
     // damaged catalog need not spoil.
     RowDecoder decoder(m_format, *m_pages, {*id, *objectName, *type});
-    std::uint32_t found = 0;
+    definitionPage = 0;
     RowLocator foundAt;
     std::uint64_t rows = 0;
     try {
@@ -232,8 +235,8 @@ TableLayout JetFile::table(const char *name)
                     values[2].kind != Value::Kind::Integer || (values[2].integer & 0x7F) != LocalTableType)
                     return;
                 const std::string objectText(values[1].bytes);
-                if (found == 0 && strcasecmp(objectText.c_str(), name) == 0) {
-                    found = std::uint32_t(values[0].integer) & PageOfObjectId;
+                if (definitionPage == 0 && strcasecmp(objectText.c_str(), name) == 0) {
+                    definitionPage = std::uint32_t(values[0].integer) & PageOfObjectId;
                     foundAt = at;
                 }
             });
@@ -242,28 +245,40 @@ TableLayout JetFile::table(const char *name)
     }
     if (rows < catalog.storedRows)
         throw ReadFailure{FailureKind::CatalogDamaged, "its list of tables is incomplete"};
-    if (found == 0)
+    if (definitionPage == 0)
         throw ReadFailure{FailureKind::TableNotFound, "it has no table " + quoted(name)};
-    try {
-        TableLayout layout = layoutAt(found, name);
-        const ColumnLayout *properties = findColumn(catalog.columns, "LvProp");
-        const bool calculated = std::any_of(layout.columns.begin(), layout.columns.end(),
-                                            [](const ColumnLayout &column) { return column.calculated; });
-        // Only a table with calculated columns needs its properties: the
-        // types of their results.
-        if (calculated && properties) {
-            RowDecoder propertyDecoder(m_format, *m_pages, {*properties});
-            RowFetcher fetcher(m_format, *m_pages, CatalogDefinitionPage);
-            const Value &blob = propertyDecoder.decode(fetcher.fetch(foundAt)).front();
-            if (blob.kind == Value::Kind::Binary) {
-                for (const auto &[columnName, resultType] : resultTypes(blob.bytes)) {
-                    for (ColumnLayout &column : layout.columns) {
-                        if (column.calculated && column.name == columnName && isKnownType(resultType))
-                            column.resultType = resultType;
-                    }
-                }
-            }
+    return foundAt;
+}
+
+void JetFile::readResultTypes(TableLayout &layout, const TableLayout &catalog, RowLocator tableRow)
+{
+    const ColumnLayout *properties = findColumn(catalog.columns, "LvProp");
+    const bool calculated = std::any_of(layout.columns.begin(), layout.columns.end(),
+                                        [](const ColumnLayout &column) { return column.calculated; });
+    // Only a table with calculated columns needs its properties: the types of their results.
+    if (!calculated || !properties)
+        return;
+    RowDecoder propertyDecoder(m_format, *m_pages, {*properties});
+    RowFetcher fetcher(m_format, *m_pages, CatalogDefinitionPage);
+    const Value &blob = propertyDecoder.decode(fetcher.fetch(tableRow)).front();
+    if (blob.kind != Value::Kind::Binary)
+        return;
+    for (const auto &[columnName, resultType] : resultTypes(blob.bytes)) {
+        for (ColumnLayout &column : layout.columns) {
+            if (column.calculated && column.name == columnName && isKnownType(resultType))
+                column.resultType = resultType;
         }
+    }
+}
+
+TableLayout JetFile::table(const char *name)
+{
+    const TableLayout catalog = catalogLayout();
+    std::uint32_t definitionPage = 0;
+    const RowLocator tableRow = findTable(catalog, name, definitionPage);
+    try {
+        TableLayout layout = layoutAt(definitionPage, name);
+        readResultTypes(layout, catalog, tableRow);
         return layout;
     } catch (const Damaged &damage) {
         throw ReadFailure{FailureKind::Damaged, damage.reason};

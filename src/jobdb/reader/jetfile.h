@@ -46,6 +46,12 @@ public:
 
 private:
     TableLayout layoutAt(std::uint32_t definitionPage, const char *name);
+    // The catalog's own layout (MSysObjects).
+    TableLayout catalogLayout();
+    // The catalog row of the local table `name`; `definitionPage` gets the page of its definition.
+    RowLocator findTable(const TableLayout &catalog, const char *name, std::uint32_t &definitionPage);
+    // Calculated columns get the types of their results from the table's properties. Throws Damaged.
+    void readResultTypes(TableLayout &layout, const TableLayout &catalog, RowLocator tableRow);
 
     struct Handle;
     std::unique_ptr<Handle> m_handle;
