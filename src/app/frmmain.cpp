@@ -40,16 +40,6 @@ constexpr double WindowFontPointSize = 7.5;
 constexpr int ClientWidth = 6435;
 constexpr int ClientHeight = 6285;
 
-// Shown while a command reads the database; gone before any error box.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 // What a user does to the window, as opposed to what it does by itself (paint, resize).
 bool isUserInput(QEvent::Type type)
 {
@@ -139,6 +129,9 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     windowFont.setPointSizeF(WindowFontPointSize);
     setFont(windowFont);
 
+    m_workerContext->moveToThread(m_worker.get());
+    m_worker->start();
+
     cdOpenDatabase.CancelError = true;
     cdSaveInvoice.CancelError = true;
     cdExportPdf.CancelError = true;
@@ -160,8 +153,12 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
 
 frmMain::~frmMain()
 {
-    if (m_worker)
-        m_worker->wait();
+    // The renderer's process belongs to the worker's thread and ends there,
+    // after whatever command is still running.
+    QMetaObject::invokeMethod(
+        m_workerContext.get(), [this] { m_renderer.reset(); }, Qt::BlockingQueuedConnection);
+    m_worker->quit();
+    m_worker->wait();
     // Gone before its command could end: the cursor it set goes with it.
     if (m_busy)
         QApplication::restoreOverrideCursor();
@@ -322,12 +319,12 @@ void frmMain::Load()
     });
 }
 
-void frmMain::runInBackground(std::function<void(platform::InvoiceForm &)> command,
+void frmMain::runInBackground(std::function<void()> job, std::function<void(std::exception_ptr)> finish,
                               std::function<void()> check)
 {
     if (m_busy) {
-        whenIdle([this, command = std::move(command), check = std::move(check)] {
-            runInBackground(command, check);
+        whenIdle([this, job = std::move(job), finish = std::move(finish), check = std::move(check)] {
+            runInBackground(job, finish, check);
         });
         return;
     }
@@ -335,38 +332,54 @@ void frmMain::runInBackground(std::function<void(platform::InvoiceForm &)> comma
     // Shown while the command runs; gone before any error box.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
+    QMetaObject::invokeMethod(
+        m_workerContext.get(),
+        [this, job = std::move(job), finish = std::move(finish), check = std::move(check)] {
+            std::exception_ptr failure;
+            try {
+                job();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                this, [this, failure, finish, check] { commandEnded(failure, finish, check); },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
 
+void frmMain::commandEnded(const std::exception_ptr &failure,
+                           const std::function<void(std::exception_ptr)> &finish,
+                           const std::function<void()> &check)
+{
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    m_busy = false;
+    platform::runGuarded(
+        m_err, [&] { finish(failure); }, check);
+    while (!m_busy && !m_whenIdle.empty()) {
+        const std::function<void()> next = std::move(m_whenIdle.front());
+        m_whenIdle.pop_front();
+        next();
+    }
+}
+
+void frmMain::runOnForm(std::function<void(platform::InvoiceForm &)> command)
+{
     auto recording = std::make_shared<platform::FormRecording>(form());
-    auto failure = std::make_shared<std::exception_ptr>();
-    m_worker.reset(QThread::create([recording, failure, command = std::move(command)] {
-        platform::InvoiceForm copy = recording->form();
-        try {
+    runInBackground(
+        [recording, command = std::move(command)] {
+            platform::InvoiceForm copy = recording->form();
             command(copy);
-        } catch (...) {
-            *failure = std::current_exception();
-        }
-    }));
-    connect(m_worker.get(), &QThread::finished, this, [this, recording, failure, check = std::move(check)] {
-        m_worker->wait();
-        qApp->removeEventFilter(this);
-        QApplication::restoreOverrideCursor();
-        m_busy = false;
-        platform::runGuarded(
-            m_err,
-            [&] {
-                platform::InvoiceForm shown = form();
-                recording->replay(shown);
-                if (*failure)
-                    std::rethrow_exception(*failure);
-            },
-            check);
-        while (!m_busy && !m_whenIdle.empty()) {
-            const std::function<void()> next = std::move(m_whenIdle.front());
-            m_whenIdle.pop_front();
-            next();
-        }
-    });
-    m_worker->start();
+        },
+        [this, recording](const std::exception_ptr &failure) {
+            // What the command changed before it failed shows too, as it would have in place.
+            platform::InvoiceForm shown = form();
+            recording->replay(shown);
+            if (failure)
+                std::rethrow_exception(failure);
+        },
+        [this] { reportPositiveError(); });
 }
 
 void frmMain::whenIdle(std::function<void()> next)
@@ -417,20 +430,16 @@ void frmMain::mnuOpen_Click()
 
 void frmMain::GetInvoices()
 {
-    runInBackground(
-        [this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
-            report::readInvoiceList(m_engine, m_refs, path, invoiceForm.cboInvoices);
-        },
-        [this] { reportPositiveError(); });
+    runOnForm([this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
+        report::readInvoiceList(m_engine, m_refs, path, invoiceForm.cboInvoices);
+    });
 }
 
 void frmMain::cboInvoices_Click()
 {
-    runInBackground(
-        [this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
-            report::runInvoiceReport(m_engine, m_refs, path, invoiceForm);
-        },
-        [this] { reportPositiveError(); });
+    runOnForm([this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
+        report::runInvoiceReport(m_engine, m_refs, path, invoiceForm);
+    });
 }
 
 void frmMain::cmdSaveInvoice_Click()
@@ -455,15 +464,21 @@ void frmMain::reportUnlessCancelled()
 
 pdf::Renderer &frmMain::renderer()
 {
-    if (!m_renderer) {
-        pdf::RendererSettings settings;
-        // Chromium may take seconds to start: the window keeps painting meanwhile,
-        // while the user's input waits for the command to end.
-        settings.whileWaiting = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-        m_renderer = std::make_unique<pdf::Renderer>(std::move(settings));
-    }
+    if (!m_renderer)
+        m_renderer = std::make_unique<pdf::Renderer>();
     return *m_renderer;
 }
+
+namespace {
+
+// The end of a command whose result is all in its files or on paper.
+void raiseFailure(const std::exception_ptr &failure)
+{
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace
 
 void frmMain::mnuPreview_Click()
 {
@@ -471,39 +486,55 @@ void frmMain::mnuPreview_Click()
         m_err,
         [this] {
             platform::InvoiceForm invoiceForm = form();
-            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm, m_programFolder);
-            QByteArray pdf;
-            QList<QImage> pages;
+            auto filled = std::make_shared<const invoice::FilledInvoice>(
+                invoice::fillInvoiceTemplate(invoiceForm, m_programFolder));
+            struct Rendered
             {
-                const WaitCursor wait;
-                pdf = invoice::renderPdfInvoice(filled, renderer());
-                // Pictures at the screen's own pixel density, a page at its printed size.
-                const double pixelRatio = devicePixelRatioF();
-                int pageCount = 1;
-                for (int page = 0; page < pageCount; ++page) {
-                    QImage picture = renderer().rasterize(pdf, page, 96 * pixelRatio, pageCount);
-                    picture.setDevicePixelRatio(pixelRatio);
-                    pages.append(picture);
-                }
-            }
-            frmPreview preview(pages, this);
-            connect(preview.cmdPrint, &QPushButton::clicked, &preview, [this, &filled] {
-                platform::runGuarded(
-                    m_err, [this, &filled] { printFilled(filled); }, [this] { reportUnlessCancelled(); });
-            });
-            // The PDF on show is the one saved: the same text on the same paper.
-            connect(preview.cmdExportPdf, &QPushButton::clicked, &preview, [this, &pdf] {
-                platform::runGuarded(
-                    m_err,
-                    [this, &pdf] {
-                        const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
-                        pdf::savePdfFile(path, pdf);
-                    },
-                    [this] { reportUnlessCancelled(); });
-            });
-            preview.exec();
+                QByteArray pdf;
+                QList<QImage> pages;
+            };
+            auto rendered = std::make_shared<Rendered>();
+            // Pictures at the screen's own pixel density, a page at its printed size.
+            const double pixelRatio = devicePixelRatioF();
+            runInBackground(
+                [this, filled, rendered, pixelRatio] {
+                    rendered->pdf = invoice::renderPdfInvoice(*filled, renderer());
+                    int pageCount = 1;
+                    for (int page = 0; page < pageCount; ++page) {
+                        QImage picture =
+                            renderer().rasterize(rendered->pdf, page, 96 * pixelRatio, pageCount);
+                        picture.setDevicePixelRatio(pixelRatio);
+                        rendered->pages.append(picture);
+                    }
+                },
+                [this, filled, rendered](const std::exception_ptr &failure) {
+                    raiseFailure(failure);
+                    showPreview(filled, rendered->pages, rendered->pdf);
+                },
+                [this] { reportUnlessCancelled(); });
         },
         [this] { reportUnlessCancelled(); });
+}
+
+void frmMain::showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled,
+                          const QList<QImage> &pages, const QByteArray &pdf)
+{
+    frmPreview preview(pages, this);
+    connect(preview.cmdPrint, &QPushButton::clicked, &preview, [this, filled] {
+        platform::runGuarded(
+            m_err, [this, filled] { printFilled(filled); }, [this] { reportUnlessCancelled(); });
+    });
+    // The PDF on show is the one saved: the same text on the same paper.
+    connect(preview.cmdExportPdf, &QPushButton::clicked, &preview, [this, &pdf] {
+        platform::runGuarded(
+            m_err,
+            [this, &pdf] {
+                const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
+                pdf::savePdfFile(path, pdf);
+            },
+            [this] { reportUnlessCancelled(); });
+    });
+    preview.exec();
 }
 
 void frmMain::mnuExportPdf_Click()
@@ -512,10 +543,14 @@ void frmMain::mnuExportPdf_Click()
         m_err,
         [this] {
             platform::InvoiceForm invoiceForm = form();
-            const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(invoiceForm, m_programFolder);
+            auto filled = std::make_shared<const invoice::FilledInvoice>(
+                invoice::fillInvoiceTemplate(invoiceForm, m_programFolder));
             const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
-            const WaitCursor wait;
-            pdf::savePdfFile(path, invoice::renderPdfInvoice(filled, renderer()));
+            runInBackground(
+                [this, filled, path] {
+                    pdf::savePdfFile(path, invoice::renderPdfInvoice(*filled, renderer()));
+                },
+                raiseFailure, [this] { reportUnlessCancelled(); });
         },
         [this] { reportUnlessCancelled(); });
 }
@@ -526,20 +561,21 @@ void frmMain::mnuPrint_Click()
         m_err,
         [this] {
             platform::InvoiceForm invoiceForm = form();
-            printFilled(invoice::fillInvoiceTemplate(invoiceForm, m_programFolder));
+            printFilled(std::make_shared<const invoice::FilledInvoice>(
+                invoice::fillInvoiceTemplate(invoiceForm, m_programFolder)));
         },
         [this] { reportUnlessCancelled(); });
 }
 
-void frmMain::printFilled(const invoice::FilledInvoice &filled)
+void frmMain::printFilled(const std::shared_ptr<const invoice::FilledInvoice> &filled)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(pdf::defaultPageLayout());
-    printer.setDocName(QStringLiteral("Invoice"));
-    if (!m_printDialog->run(printer))
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(pdf::defaultPageLayout());
+    printer->setDocName(QStringLiteral("Invoice"));
+    if (!m_printDialog->run(*printer))
         throw platform::runtimeError(platform::ErrorNumber::CancelSelected);
-    const WaitCursor wait;
-    printInvoice(filled, printer, renderer());
+    runInBackground([this, filled, printer] { printInvoice(*filled, *printer, renderer()); }, raiseFailure,
+                    [this] { reportUnlessCancelled(); });
 }
 
 void frmMain::mnuExit_Click()

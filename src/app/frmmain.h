@@ -6,7 +6,10 @@
 #include "printdialog.h"
 #include "report.h"
 
+#include <QImage>
+#include <QList>
 #include <QMainWindow>
+#include <QThread>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,7 +20,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QThread;
 class QTreeWidget;
 
 namespace invoice {
@@ -73,11 +75,18 @@ private:
     void mnuPrint_Click();
     void mnuExit_Click();
 
-    // Runs `command` on a copy of the form in a worker thread, so that the window
-    // keeps painting while the database is read and no other command can start.
-    // Its changes then reach the controls, and `check` runs, as under the guard
-    // of a command run in place.
-    void runInBackground(std::function<void(platform::InvoiceForm &)> command, std::function<void()> check);
+    // Runs a command's slow part, `job`, on the worker thread, so that the window
+    // keeps painting; meanwhile it takes no input and no other command starts.
+    // Then `finish` gets how the job ended, and `check` runs, under the guard
+    // as for a command run in place.
+    void runInBackground(std::function<void()> job, std::function<void(std::exception_ptr)> finish,
+                         std::function<void()> check);
+    void commandEnded(const std::exception_ptr &failure,
+                      const std::function<void(std::exception_ptr)> &finish,
+                      const std::function<void()> &check);
+    // Runs a command of the job database in the background on a copy of the
+    // form; its changes reach the controls when it ends.
+    void runOnForm(std::function<void(platform::InvoiceForm &)> command);
     // Runs `next` now, or after the command in the background has ended.
     void whenIdle(std::function<void()> next);
 
@@ -86,8 +95,11 @@ private:
     // The check of the commands with a file or print dialog: a cancel is no error.
     void reportUnlessCancelled();
     // Asks for the printer and prints `filled` on it.
-    void printFilled(const invoice::FilledInvoice &filled);
-    // Started on first use, so that the window's start never waits for it.
+    void printFilled(const std::shared_ptr<const invoice::FilledInvoice> &filled);
+    void showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QList<QImage> &pages,
+                     const QByteArray &pdf);
+    // Started on first use, so that the window's start never waits for it; the
+    // worker thread's alone.
     pdf::Renderer &renderer();
     platform::InvoiceForm form();
     platform::AddressBoxes soldByBoxes();
@@ -104,7 +116,9 @@ private:
     std::unique_ptr<platform::PrintDialogBackend> m_ownPrintDialog;
     platform::PrintDialogBackend *m_printDialog = nullptr;
     std::unique_ptr<pdf::Renderer> m_renderer;
-    std::unique_ptr<QThread> m_worker; // the last one started; joined before it goes
+    // The thread of the commands' slow parts, one at a time, and its receiver of work.
+    std::unique_ptr<QThread> m_worker = std::make_unique<QThread>();
+    std::unique_ptr<QObject> m_workerContext = std::make_unique<QObject>();
     bool m_busy = false;
     std::deque<std::function<void()>> m_whenIdle;
 

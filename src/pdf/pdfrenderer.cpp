@@ -82,19 +82,14 @@ QByteArray Renderer::exchange(const QByteArray &request)
             return QStringLiteral("the renderer stopped unexpectedly");
         return QStringLiteral("the renderer ended with code %1").arg(process.exitCode());
     };
-    // Waits a slice at a time so that a window can repaint meanwhile.
     const auto wait = [&](auto &&waitOnce) {
         for (;;) {
             if (process.state() == QProcess::NotRunning)
                 failed(ended());
             if (deadline.hasExpired())
                 failed(QStringLiteral("the renderer did not answer in time"));
-            const int slice =
-                settings.whileWaiting ? RendererSettings::WaitSliceMs : int(deadline.remainingTime());
-            if (waitOnce(std::max(1, std::min(slice, int(deadline.remainingTime())))))
+            if (waitOnce(std::max(1, int(deadline.remainingTime()))))
                 return;
-            if (settings.whileWaiting)
-                settings.whileWaiting();
         }
     };
 

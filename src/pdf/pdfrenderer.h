@@ -11,7 +11,6 @@
 #include <QPageRanges>
 #include <QString>
 #include <QUrl>
-#include <functional>
 #include <memory>
 
 class QProcess;
@@ -27,9 +26,6 @@ struct RendererSettings
 {
     QString program;             // empty: vornel-pdf-renderer beside the program
     int answerTimeoutMs = 60000; // per request, Chromium's start-up included
-    // Called every WaitSliceMs while the renderer works, so a window can repaint.
-    std::function<void()> whileWaiting;
-    static constexpr int WaitSliceMs = 100;
 };
 
 // The paper where the template sets none: Letter where the locale measures in

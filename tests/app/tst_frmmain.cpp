@@ -962,6 +962,7 @@ void tst_frmMain::exportPdf()
     // A name without an extension gets ".pdf".
     m_dialog.choose(out.filePath(QStringLiteral("first")));
     control<QAction>("mnuExportPdf")->trigger();
+    waitUntilIdle();
     QVERIFY(prompts(m_box).isEmpty());
     const platform::FileDialogRequest first = m_dialog.requests.last();
     QVERIFY(first.save);
@@ -978,9 +979,11 @@ void tst_frmMain::exportPdf()
     // The next export starts where the last one went; a cancel there is silent.
     m_dialog.choose(out.filePath(QStringLiteral("later/second.pdf")));
     control<QAction>("mnuExportPdf")->trigger();
+    waitUntilIdle();
     QCOMPARE(m_dialog.requests.last().initialDirectory, out.path());
     m_dialog.cancel();
     control<QAction>("mnuExportPdf")->trigger();
+    waitUntilIdle();
     QCOMPARE(m_dialog.requests.last().initialDirectory, out.filePath(QStringLiteral("later")));
     QVERIFY(prompts(m_box).isEmpty());
     QCOMPARE(QDir(out.filePath(QStringLiteral("later"))).entryList(QDir::Files | QDir::Hidden),
@@ -1003,14 +1006,17 @@ void tst_frmMain::printOnPdfPrinter()
     QTemporaryDir out;
 
     control<QAction>("mnuPrint")->trigger(); // cancelled
+    waitUntilIdle();
     QCOMPARE(printDialog.shown, 1);
     QVERIFY(prompts(m_box).isEmpty());
     QVERIFY(QDir(out.path()).isEmpty());
 
     printDialog.file = out.filePath(QStringLiteral("printed.pdf"));
     control<QAction>("mnuPrint")->trigger();
+    waitUntilIdle();
     m_dialog.choose(out.filePath(QStringLiteral("exported.pdf")));
     control<QAction>("mnuExportPdf")->trigger();
+    waitUntilIdle();
     QVERIFY(prompts(m_box).isEmpty());
     const QString printed = pdfText(printDialog.file);
     QVERIFY2(printed.contains(QLatin1String("Invoice 2002")), qPrintable(printed));
@@ -1025,7 +1031,7 @@ void tst_frmMain::preview()
     showInvoice(QStringLiteral("3003"));
     QTemporaryDir out;
     QList<QImage> firstPages;
-    // Acts on the preview once it is up (the render before it lets events through), then closes it.
+    // Acts on the preview once it is up (after the render in the background), then closes it.
     const auto previewed = [this](const std::function<void(frmPreview &)> &act) {
         bool seen = false;
         QTimer poll;
@@ -1040,7 +1046,8 @@ void tst_frmMain::preview()
         });
         poll.start(20);
         control<QAction>("mnuPreview")->trigger();
-        QVERIFY(seen);
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 30000);
+        waitUntilIdle();
     };
 
     previewed([&](frmPreview &preview) {
