@@ -73,19 +73,19 @@ std::string dateText(int dayOffset, int hour, int minute)
     return text;
 }
 
-jetwriter::Description benchDescription(std::size_t rowCount)
-{
-    constexpr std::uint32_t invoiceCount = 4000;
-    constexpr int firstInvoice = 1001;
-    Draw draw(20240501);
+constexpr std::uint32_t InvoiceCount = 4000;
 
-    struct Invoice
-    {
-        std::vector<std::uint32_t> services;
-        std::uint32_t customer = 0;
-        std::size_t rowsWritten = 0;
-    };
-    std::vector<Invoice> invoices(invoiceCount);
+struct Invoice
+{
+    std::vector<std::uint32_t> services;
+    std::uint32_t customer = 0;
+    std::size_t rowsWritten = 0;
+};
+
+// Each invoice bills 3 to 12 different services to one customer.
+std::vector<Invoice> drawInvoices(Draw &draw)
+{
+    std::vector<Invoice> invoices(InvoiceCount);
     for (Invoice &invoice : invoices) {
         const std::uint32_t serviceCount = 3 + draw.below(10);
         while (invoice.services.size() < serviceCount) {
@@ -96,6 +96,14 @@ jetwriter::Description benchDescription(std::size_t rowCount)
         }
         invoice.customer = draw.below(CustomerNames.size());
     }
+    return invoices;
+}
+
+jetwriter::Description benchDescription(std::size_t rowCount)
+{
+    constexpr int firstInvoice = 1001;
+    Draw draw(20240501);
+    std::vector<Invoice> invoices = drawInvoices(draw);
 
     jetwriter::Table table;
     table.name = "Vornel";
@@ -108,7 +116,7 @@ jetwriter::Description benchDescription(std::size_t rowCount)
     // Invoices take turns, so the rows of one invoice lie all over the table
     // as they do when work on several jobs goes on at once.
     for (std::size_t i = 0; i < rowCount; ++i) {
-        const std::uint32_t invoiceIndex = static_cast<std::uint32_t>((i * 7919) % invoiceCount);
+        const std::uint32_t invoiceIndex = static_cast<std::uint32_t>((i * 7919) % InvoiceCount);
         Invoice &invoice = invoices[invoiceIndex];
         const int invoiceNumber = firstInvoice + static_cast<int>(invoiceIndex);
         // Each service of the invoice comes once before any comes again at random.
@@ -118,7 +126,7 @@ jetwriter::Description benchDescription(std::size_t rowCount)
                                  ? invoice.rowsWritten
                                  : draw.below(static_cast<std::uint32_t>(serviceCount))];
         ++invoice.rowsWritten;
-        const std::size_t round = i / invoiceCount;
+        const std::size_t round = i / InvoiceCount;
         std::vector<jetwriter::Cell> row;
         row.reserve(table.columns.size());
         row.emplace_back(std::to_string(i + 1));
