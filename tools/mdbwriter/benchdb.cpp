@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -145,12 +146,27 @@ jetwriter::Description benchDescription(std::size_t rowCount)
     return description;
 }
 
+constexpr const char *Usage = "usage: vornel-benchdb OUT.mdb [ROWS]\n"
+                              "Writes the benchmark job database with ROWS rows (200000 by default).\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // An option must never become the name of the file written.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+        if (argument.starts_with("-") && argument.size() > 1) {
+            std::cerr << Usage;
+            return 2;
+        }
+    }
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: vornel-benchdb OUT.mdb [ROWS]\n";
+        std::cerr << Usage;
         return 2;
     }
     std::size_t rowCount = 200000;
