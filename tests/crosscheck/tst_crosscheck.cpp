@@ -607,6 +607,8 @@ private slots:
     void rowHistory_data();
     void rowHistory();
     void commandLineFillsPlaceholders();
+    void commandLineOptions_data();
+    void commandLineOptions();
     void benchDatabase();
 };
 
@@ -959,6 +961,43 @@ void CrossCheck::commandLineFillsPlaceholders()
     QCOMPARE(missing.exitCode(), 1);
     QVERIFY(missing.readAllStandardError().contains("@SAMPLEDIR@"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("no.mdb"))));
+}
+
+void CrossCheck::commandLineOptions_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    const QString writer = QStringLiteral(MDBWRITER_PATH);
+    const QString bench = QStringLiteral(BENCHDB_PATH);
+    QTest::addRow("writer --help") << writer << QStringList{"--help"} << 0;
+    QTest::addRow("writer -h among paths") << writer << QStringList{"in.txt", "-h", "out.mdb"} << 0;
+    QTest::addRow("writer unknown option") << writer << QStringList{"in.txt", "--out"} << 2;
+    QTest::addRow("bench --help") << bench << QStringList{"--help"} << 0;
+    QTest::addRow("bench -h after the file") << bench << QStringList{"out.mdb", "-h"} << 0;
+    QTest::addRow("bench unknown option") << bench << QStringList{"--rows"} << 2;
+    QTest::addRow("bench unknown option before rows") << bench << QStringList{"-n", "100"} << 2;
+}
+
+// An option is never taken for the name of the file to write: asked for, the
+// usage goes to stdout; an unknown option is refused with the usage on stderr.
+void CrossCheck::commandLineOptions()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess tool;
+    tool.setWorkingDirectory(dir.path());
+    tool.start(program, arguments);
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), exitCode);
+    const QByteArray usage = exitCode == 0 ? tool.readAllStandardOutput() : tool.readAllStandardError();
+    QVERIFY2(usage.startsWith("usage: "), usage.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void CrossCheck::benchDatabase()

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -73,19 +74,19 @@ std::string dateText(int dayOffset, int hour, int minute)
     return text;
 }
 
-jetwriter::Description benchDescription(std::size_t rowCount)
-{
-    constexpr std::uint32_t invoiceCount = 4000;
-    constexpr int firstInvoice = 1001;
-    Draw draw(20240501);
+constexpr std::uint32_t InvoiceCount = 4000;
 
-    struct Invoice
-    {
-        std::vector<std::uint32_t> services;
-        std::uint32_t customer = 0;
-        std::size_t rowsWritten = 0;
-    };
-    std::vector<Invoice> invoices(invoiceCount);
+struct Invoice
+{
+    std::vector<std::uint32_t> services;
+    std::uint32_t customer = 0;
+    std::size_t rowsWritten = 0;
+};
+
+// Each invoice bills 3 to 12 different services to one customer.
+std::vector<Invoice> drawInvoices(Draw &draw)
+{
+    std::vector<Invoice> invoices(InvoiceCount);
     for (Invoice &invoice : invoices) {
         const std::uint32_t serviceCount = 3 + draw.below(10);
         while (invoice.services.size() < serviceCount) {
@@ -96,6 +97,14 @@ jetwriter::Description benchDescription(std::size_t rowCount)
         }
         invoice.customer = draw.below(CustomerNames.size());
     }
+    return invoices;
+}
+
+jetwriter::Description benchDescription(std::size_t rowCount)
+{
+    constexpr int firstInvoice = 1001;
+    Draw draw(20240501);
+    std::vector<Invoice> invoices = drawInvoices(draw);
 
     jetwriter::Table table;
     table.name = "Vornel";
@@ -108,7 +117,7 @@ jetwriter::Description benchDescription(std::size_t rowCount)
     // Invoices take turns, so the rows of one invoice lie all over the table
     // as they do when work on several jobs goes on at once.
     for (std::size_t i = 0; i < rowCount; ++i) {
-        const std::uint32_t invoiceIndex = static_cast<std::uint32_t>((i * 7919) % invoiceCount);
+        const std::uint32_t invoiceIndex = static_cast<std::uint32_t>((i * 7919) % InvoiceCount);
         Invoice &invoice = invoices[invoiceIndex];
         const int invoiceNumber = firstInvoice + static_cast<int>(invoiceIndex);
         // Each service of the invoice comes once before any comes again at random.
@@ -118,7 +127,7 @@ jetwriter::Description benchDescription(std::size_t rowCount)
                                  ? invoice.rowsWritten
                                  : draw.below(static_cast<std::uint32_t>(serviceCount))];
         ++invoice.rowsWritten;
-        const std::size_t round = i / invoiceCount;
+        const std::size_t round = i / InvoiceCount;
         std::vector<jetwriter::Cell> row;
         row.reserve(table.columns.size());
         row.emplace_back(std::to_string(i + 1));
@@ -137,12 +146,27 @@ jetwriter::Description benchDescription(std::size_t rowCount)
     return description;
 }
 
+constexpr const char *Usage = "usage: vornel-benchdb OUT.mdb [ROWS]\n"
+                              "Writes the benchmark job database with ROWS rows (200000 by default).\n";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // An option must never become the name of the file written.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+        if (argument.starts_with("-") && argument.size() > 1) {
+            std::cerr << Usage;
+            return 2;
+        }
+    }
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: vornel-benchdb OUT.mdb [ROWS]\n";
+        std::cerr << Usage;
         return 2;
     }
     std::size_t rowCount = 200000;

@@ -41,6 +41,49 @@ bool parseNumber(std::string_view digits, int &value)
            end == digits.data() + digits.size();
 }
 
+// Types written by name alone; TEXT holds 255 characters and DECIMAL is DECIMAL(18,0).
+const std::pair<const char *, ColumnType> TypeNames[] = {
+    {"LONG", ColumnType::Long},         {"AUTONUMBER", ColumnType::AutoNumber},
+    {"TEXT", ColumnType::Text},         {"MEMO", ColumnType::Memo},
+    {"DOUBLE", ColumnType::Double},     {"CURRENCY", ColumnType::Currency},
+    {"DATETIME", ColumnType::DateTime}, {"DECIMAL", ColumnType::Decimal},
+    {"BYTE", ColumnType::Byte},         {"INTEGER", ColumnType::Integer},
+    {"SINGLE", ColumnType::Single},     {"BOOLEAN", ColumnType::Boolean},
+};
+
+// Primary keys are accepted so descriptions can say what Access would hold,
+// but no index is written for them.
+std::string_view withoutKeyOption(std::string_view type)
+{
+    const auto colon = type.find(':');
+    if (colon == std::string_view::npos)
+        return type;
+    if (upper(type.substr(colon + 1)) != "PK")
+        throw std::runtime_error("unknown column option \"" + std::string(type.substr(colon + 1)) + "\"");
+    return type.substr(0, colon);
+}
+
+// Reads p and s from what stands between the parentheses of DECIMAL(p,s);
+// written is the type as the description gives it, for the message.
+void parseDecimalSize(Column &column, std::string_view inside, std::string_view written)
+{
+    const auto comma = inside.find(',');
+    if (comma == std::string_view::npos || !parseNumber(inside.substr(0, comma), column.precision) ||
+        !parseNumber(inside.substr(comma + 1), column.scale) || column.precision < 1 ||
+        column.precision > 28 || column.scale > column.precision)
+        throw std::runtime_error("DECIMAL is written DECIMAL(p,s) with 1 <= p <= 28 and 0 <= s <= p, got \"" +
+                                 std::string(written) + "\"");
+}
+
+// Reads n from what stands between the parentheses of TEXT(n).
+void parseTextSize(Column &column, std::string_view digits, std::string_view written)
+{
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), column.size);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || column.size < 1 ||
+        column.size > 255)
+        throw std::runtime_error("TEXT size must be 1 to 255, got \"" + std::string(written) + "\"");
+}
+
 Column parseColumn(std::string_view field)
 {
     const auto colon = field.find(':');
@@ -48,62 +91,22 @@ Column parseColumn(std::string_view field)
         throw std::runtime_error("a column is written NAME:TYPE, got \"" + std::string(field) + "\"");
     Column column;
     column.name = std::string(field.substr(0, colon));
-    std::string_view rest = field.substr(colon + 1);
-    const auto nextColon = rest.find(':');
-    if (nextColon != std::string_view::npos) {
-        // Primary keys are accepted so descriptions can say what Access would
-        // hold, but no index is written for them.
-        if (upper(rest.substr(nextColon + 1)) != "PK")
-            throw std::runtime_error("unknown column option \"" + std::string(rest.substr(nextColon + 1)) +
-                                     "\"");
-        rest = rest.substr(0, nextColon);
-    }
-    const std::string type = upper(rest);
-    if (type == "BYTE") {
-        column.type = ColumnType::Byte;
-    } else if (type == "INTEGER") {
-        column.type = ColumnType::Integer;
-    } else if (type == "SINGLE") {
-        column.type = ColumnType::Single;
-    } else if (type == "BOOLEAN") {
-        column.type = ColumnType::Boolean;
-    } else if (type == "DECIMAL") {
-        column.type = ColumnType::Decimal;
-        column.precision = 18;
+    const std::string_view written = withoutKeyOption(field.substr(colon + 1));
+    const std::string type = upper(written);
+    const auto named = std::find_if(std::begin(TypeNames), std::end(TypeNames),
+                                    [&](const auto &entry) { return type == entry.first; });
+    if (named != std::end(TypeNames)) {
+        column.type = named->second;
+        if (column.type == ColumnType::Decimal)
+            column.precision = 18;
     } else if (type.starts_with("DECIMAL(") && type.ends_with(")")) {
         column.type = ColumnType::Decimal;
-        const std::string_view inside = std::string_view(type).substr(8, type.size() - 9);
-        const auto comma = inside.find(',');
-        if (comma == std::string_view::npos || !parseNumber(inside.substr(0, comma), column.precision) ||
-            !parseNumber(inside.substr(comma + 1), column.scale) || column.precision < 1 ||
-            column.precision > 28 || column.scale > column.precision)
-            throw std::runtime_error(
-                "DECIMAL is written DECIMAL(p,s) with 1 <= p <= 28 and 0 <= s <= p, got \"" +
-                std::string(rest) + "\"");
-    } else if (type == "LONG") {
-        column.type = ColumnType::Long;
-    } else if (type == "AUTONUMBER") {
-        column.type = ColumnType::AutoNumber;
-    } else if (type == "MEMO") {
-        column.type = ColumnType::Memo;
-    } else if (type == "DOUBLE") {
-        column.type = ColumnType::Double;
-    } else if (type == "CURRENCY") {
-        column.type = ColumnType::Currency;
-    } else if (type == "DATETIME") {
-        column.type = ColumnType::DateTime;
-    } else if (type == "TEXT") {
-        column.type = ColumnType::Text;
-        column.size = 255;
+        parseDecimalSize(column, std::string_view(type).substr(8, type.size() - 9), written);
     } else if (type.starts_with("TEXT(") && type.ends_with(")")) {
         column.type = ColumnType::Text;
-        const std::string_view digits = std::string_view(type).substr(5, type.size() - 6);
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), column.size);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-            column.size < 1 || column.size > 255)
-            throw std::runtime_error("TEXT size must be 1 to 255, got \"" + std::string(rest) + "\"");
+        parseTextSize(column, std::string_view(type).substr(5, type.size() - 6), written);
     } else {
-        throw std::runtime_error("unknown column type \"" + std::string(rest) + "\"");
+        throw std::runtime_error("unknown column type \"" + std::string(written) + "\"");
     }
     return column;
 }
@@ -364,18 +367,138 @@ const std::pair<const char *, Format> FormatNames[] = {
     {"V2010", Format::V2010},
 };
 
-} // namespace
-
-Description parseDescription(const std::string &text)
+Format parseFormat(std::string_view line)
 {
+    const auto words = splitBlanks(line);
+    const auto found = std::find_if(std::begin(FormatNames), std::end(FormatNames), [&](const auto &entry) {
+        return words.size() == 2 && words[0] == "@format" && words[1] == entry.first;
+    });
+    if (found == std::end(FormatNames))
+        throw std::runtime_error("write @format V1997, V2000, V2007 or V2010");
+    return found->second;
+}
+
+void addColumns(Table &table, Format format, std::string_view line)
+{
+    for (std::string_view field : splitTabs(line)) {
+        Column column = parseColumn(field);
+        if (column.type == ColumnType::Decimal && format == Format::V1997)
+            throw std::runtime_error("column \"" + column.name + "\": Jet 3 (V1997) has no DECIMAL");
+        for (const Column &other : table.columns) {
+            if (upper(other.name) == upper(column.name))
+                throw std::runtime_error("column \"" + column.name + "\" is described twice");
+        }
+        table.columns.push_back(std::move(column));
+    }
+}
+
+void addRow(Table &table, Format format, std::string_view line)
+{
+    const auto fields = splitTabs(line);
+    if (fields.size() != table.columns.size())
+        throw std::runtime_error("the row has " + std::to_string(fields.size()) + " fields, table \"" +
+                                 table.name + "\" has " + std::to_string(table.columns.size()) + " columns");
+    std::vector<Cell> row;
+    row.reserve(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        Cell cell = parseCell(fields[i]);
+        try {
+            checkCell(format, table.columns[i], cell);
+        } catch (const std::runtime_error &error) {
+            throw std::runtime_error("column " + table.columns[i].name + ": " + error.what());
+        }
+        row.push_back(std::move(cell));
+    }
+    table.rows.push_back(std::move(row));
+}
+
+// Reads a description line by line: a table's first line after @table lists
+// its columns, the others are rows or directives.
+class DescriptionParser
+{
+public:
+    // line: neither blank nor a comment.
+    void parseLine(std::string_view line, std::size_t lineNumber)
+    {
+        // The table before is complete: its directives can be checked (they
+        // name their own lines), and the parser lets go of it before the
+        // table list grows.
+        if (line.starts_with("@table ") && current) {
+            current->finish();
+            current.reset();
+        }
+        try {
+            parseContent(line, lineNumber);
+        } catch (const std::runtime_error &error) {
+            throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + error.what());
+        }
+    }
+
+    Description finish()
+    {
+        if (current)
+            current->finish();
+        current.reset();
+        return std::move(description);
+    }
+
+private:
+    void parseContent(std::string_view line, std::size_t lineNumber)
+    {
+        if (line.starts_with("@format")) {
+            const Format format = parseFormat(line);
+            if (formatGiven || !description.tables.empty())
+                throw std::runtime_error("@format comes once, before the first @table");
+            formatGiven = true;
+            description.format = format;
+        } else if (line.starts_with("@table ")) {
+            startTable(std::string(line.substr(7)));
+        } else if (line.front() == '@') {
+            const auto words = splitBlanks(line);
+            if (!isTableDirective(words.front()))
+                throw std::runtime_error("unknown directive \"" + std::string(line) + "\"");
+            if (!current)
+                throw std::runtime_error("\"" + std::string(line) + "\" before any @table");
+            current->directive(words.front(), std::vector<std::string_view>(words.begin() + 1, words.end()),
+                               line.substr(words.front().size()), lineNumber);
+        } else if (description.tables.empty()) {
+            throw std::runtime_error("a row or column list before any @table");
+        } else if (expectHeader) {
+            addColumns(description.tables.back(), description.format, line);
+            expectHeader = false;
+        } else {
+            addRow(description.tables.back(), description.format, line);
+        }
+    }
+
+    void startTable(std::string name)
+    {
+        if (name.empty())
+            throw std::runtime_error("a table needs a name");
+        for (const Table &other : description.tables) {
+            if (upper(other.name) == upper(name))
+                throw std::runtime_error("table \"" + name + "\" is described twice");
+        }
+        Table table;
+        table.name = std::move(name);
+        description.tables.push_back(std::move(table));
+        current.emplace(description.tables.back());
+        expectHeader = true;
+    }
+
     Description description;
     bool formatGiven = false;
     bool expectHeader = false;
     std::optional<TableParser> current;
+};
+
+} // namespace
+
+Description parseDescription(const std::string &text)
+{
+    DescriptionParser parser;
     std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    if (text.starts_with("\xEF\xBB\xBF"))
-        start = 3;
+    std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
         if (end == std::string::npos)
@@ -388,90 +511,9 @@ Description parseDescription(const std::string &text)
         // Blank lines are skipped, so a one-column table cannot hold a row with an empty text.
         if (line.empty() || line.front() == '#')
             continue;
-        // The table before is complete: its directives can be checked (they
-        // name their own lines), and the parser lets go of it before the
-        // table list grows.
-        if (line.starts_with("@table ") && current) {
-            current->finish();
-            current.reset();
-        }
-        try {
-            if (line.starts_with("@format")) {
-                const auto words = splitBlanks(line);
-                const auto found =
-                    std::find_if(std::begin(FormatNames), std::end(FormatNames), [&](const auto &entry) {
-                        return words.size() == 2 && words[0] == "@format" && words[1] == entry.first;
-                    });
-                if (found == std::end(FormatNames))
-                    throw std::runtime_error("write @format V1997, V2000, V2007 or V2010");
-                if (formatGiven || !description.tables.empty())
-                    throw std::runtime_error("@format comes once, before the first @table");
-                formatGiven = true;
-                description.format = found->second;
-            } else if (line.starts_with("@table ")) {
-                Table table;
-                table.name = std::string(line.substr(7));
-                if (table.name.empty())
-                    throw std::runtime_error("a table needs a name");
-                for (const Table &other : description.tables) {
-                    if (upper(other.name) == upper(table.name))
-                        throw std::runtime_error("table \"" + table.name + "\" is described twice");
-                }
-                description.tables.push_back(std::move(table));
-                current.emplace(description.tables.back());
-                expectHeader = true;
-            } else if (line.front() == '@') {
-                const auto words = splitBlanks(line);
-                if (!isTableDirective(words.front()))
-                    throw std::runtime_error("unknown directive \"" + std::string(line) + "\"");
-                if (!current)
-                    throw std::runtime_error("\"" + std::string(line) + "\" before any @table");
-                current->directive(words.front(),
-                                   std::vector<std::string_view>(words.begin() + 1, words.end()),
-                                   line.substr(words.front().size()), lineNumber);
-            } else if (description.tables.empty()) {
-                throw std::runtime_error("a row or column list before any @table");
-            } else if (expectHeader) {
-                Table &table = description.tables.back();
-                for (std::string_view field : splitTabs(line)) {
-                    Column column = parseColumn(field);
-                    if (column.type == ColumnType::Decimal && description.format == Format::V1997)
-                        throw std::runtime_error("column \"" + column.name +
-                                                 "\": Jet 3 (V1997) has no DECIMAL");
-                    for (const Column &other : table.columns) {
-                        if (upper(other.name) == upper(column.name))
-                            throw std::runtime_error("column \"" + column.name + "\" is described twice");
-                    }
-                    table.columns.push_back(std::move(column));
-                }
-                expectHeader = false;
-            } else {
-                Table &table = description.tables.back();
-                const auto fields = splitTabs(line);
-                if (fields.size() != table.columns.size())
-                    throw std::runtime_error("the row has " + std::to_string(fields.size()) +
-                                             " fields, table \"" + table.name + "\" has " +
-                                             std::to_string(table.columns.size()) + " columns");
-                std::vector<Cell> row;
-                row.reserve(fields.size());
-                for (std::size_t i = 0; i < fields.size(); ++i) {
-                    Cell cell = parseCell(fields[i]);
-                    try {
-                        checkCell(description.format, table.columns[i], cell);
-                    } catch (const std::runtime_error &error) {
-                        throw std::runtime_error("column " + table.columns[i].name + ": " + error.what());
-                    }
-                    row.push_back(std::move(cell));
-                }
-                table.rows.push_back(std::move(row));
-            }
-        } catch (const std::runtime_error &error) {
-            throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + error.what());
-        }
+        parser.parseLine(line, lineNumber);
     }
-    if (current)
-        current->finish();
-    return description;
+    return parser.finish();
 }
 
 } // namespace jetwriter

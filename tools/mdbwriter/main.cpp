@@ -38,9 +38,12 @@ std::string substitute(std::string text, const std::map<std::string, std::string
     return text;
 }
 
+constexpr const char *Usage = "usage: vornel-mdbwriter [-D NAME=VALUE]... DESCRIPTION.txt OUT.mdb\n"
+                              "Writes the database DESCRIPTION.txt describes; -D fills in @NAME@ first.\n";
+
 int usage()
 {
-    std::cerr << "usage: vornel-mdbwriter [-D NAME=VALUE]... DESCRIPTION.txt OUT.mdb\n";
+    std::cerr << Usage;
     return 2;
 }
 
@@ -52,6 +55,10 @@ int main(int argc, char **argv)
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
         if (argument == "-D" || (argument.starts_with("-D") && argument.size() > 2)) {
             if (argument == "-D") {
                 if (++i == argc)

@@ -793,19 +793,22 @@ std::vector<Cell> staleCopy(const Shape &shape, std::vector<Cell> cells, std::in
     return cells;
 }
 
-// Moved rows and the copies left behind go to pages of their own, after the
-// table's other pages; older copies to other pages than the ones pointed to.
-class OverflowPages
+// A table's rows fill its data pages in order; moved rows, and the copies
+// left behind, go to pages of their own after the table's other pages, older
+// copies to other pages than the ones pointed to.
+class TablePages
 {
 public:
-    OverflowPages(PageFile &pageFile, std::array<std::uint8_t, 4> tableOwner, std::size_t pageRows,
-                  std::vector<std::uint32_t> &tablePages)
+    enum Stream { Own, Final, Older };
+
+    TablePages(PageFile &pageFile, std::array<std::uint8_t, 4> tableOwner, std::size_t pageRows,
+               std::vector<std::uint32_t> &tablePages)
         : file(pageFile), owner(tableOwner), rowsPerPage(pageRows), dataPages(tablePages)
     {
     }
 
-    // Returns the page and slot of the copy, flagged as moved data.
-    std::pair<std::uint32_t, int> add(int stream, const std::vector<std::uint8_t> &row)
+    // Returns the page and slot the row went to.
+    std::pair<std::uint32_t, int> add(Stream stream, const std::vector<std::uint8_t> &row)
     {
         std::uint32_t &current = currents[stream];
         int slot = -1;
@@ -817,44 +820,66 @@ public:
             dataPages.push_back(current);
             slot = addRow(file, current, row.data(), row.size());
         }
-        flagSlot(file, current, slot, MovedDataFlag);
         return {current, slot};
     }
-
-    static constexpr int Final = 0;
-    static constexpr int Older = 1;
 
 private:
     PageFile &file;
     std::array<std::uint8_t, 4> owner;
     std::size_t rowsPerPage;
     std::vector<std::uint32_t> &dataPages;
-    std::array<std::uint32_t, 2> currents{};
+    std::array<std::uint32_t, 3> currents{};
 };
 
-WrittenRows writeRows(PageFile &file, const Shape &shape, const RowsToWrite &input, std::uint32_t tablePage)
+// Each row's change, if it has one; changes that name no row or a row twice
+// are refused.
+std::vector<const RowChange *> changesByRow(const RowsToWrite &input)
 {
-    const auto &rows = *input.rows;
-    std::vector<const RowChange *> changeOf(rows.size(), nullptr);
-    if (input.changes) {
-        for (const RowChange &change : *input.changes) {
-            if (change.row >= rows.size())
-                throw std::runtime_error("a row change names row " + std::to_string(change.row + 1) + " of " +
-                                         std::to_string(rows.size()));
-            if (changeOf[change.row])
-                throw std::runtime_error("row " + std::to_string(change.row + 1) + " changes twice");
-            if (change.kind == RowChangeKind::Pointer && (change.page > 0xFFFFFF || change.slot > 0xFF))
-                throw std::runtime_error("a pointer holds a page up to 16777215 and a row up to 255");
-            changeOf[change.row] = &change;
-        }
+    const std::size_t rowCount = input.rows->size();
+    std::vector<const RowChange *> changeOf(rowCount, nullptr);
+    if (!input.changes)
+        return changeOf;
+    for (const RowChange &change : *input.changes) {
+        if (change.row >= rowCount)
+            throw std::runtime_error("a row change names row " + std::to_string(change.row + 1) + " of " +
+                                     std::to_string(rowCount));
+        if (changeOf[change.row])
+            throw std::runtime_error("row " + std::to_string(change.row + 1) + " changes twice");
+        if (change.kind == RowChangeKind::Pointer && (change.page > 0xFFFFFF || change.slot > 0xFF))
+            throw std::runtime_error("a pointer holds a page up to 16777215 and a row up to 255");
+        changeOf[change.row] = &change;
     }
-    const std::size_t rowsPerPage = input.rowsPerPage == 0 ? MaxRowsPerPage : input.rowsPerPage;
+    return changeOf;
+}
 
-    WrittenRows written;
-    LongValueStore longValues(file);
-    RowEncoder encoder(file.layout, shape, longValues);
-    const auto owner = ownerBytes(tablePage);
+// Writes a table's rows in two passes: each row's slot in the description's
+// order, then the copies that moved rows point to, whose places are only
+// known once the table's own pages are full.
+class RowWriter
+{
+public:
+    RowWriter(PageFile &pageFile, const Shape &tableShape, const RowsToWrite &input, std::uint32_t tablePage)
+        : file(pageFile), shape(tableShape), rows(*input.rows), changeOf(changesByRow(input)),
+          pages(file, ownerBytes(tablePage), input.rowsPerPage == 0 ? MaxRowsPerPage : input.rowsPerPage,
+                written.dataPages),
+          longValues(file), encoder(file.layout, shape, longValues)
+    {
+    }
 
+    WrittenRows write()
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            try {
+                writeSlot(i);
+            } catch (const std::runtime_error &error) {
+                throw std::runtime_error("row " + std::to_string(i + 1) + ": " + error.what());
+            }
+        }
+        writeMovedCopies();
+        return written;
+    }
+
+private:
     // Rows whose slot points elsewhere keep their bytes for the second pass.
     struct Moved
     {
@@ -864,81 +889,99 @@ WrittenRows writeRows(PageFile &file, const Shape &shape, const RowsToWrite &inp
         std::vector<std::uint8_t> bytes;
         std::vector<std::uint8_t> olderBytes;
     };
-    std::vector<Moved> moved;
-    std::vector<std::uint8_t> slotBytes;
-    std::uint32_t current = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        try {
-            const RowChange *change = changeOf[i];
-            const std::int64_t autoNumberBefore = written.nextAutoNumber;
-            const auto &row = encoder.encode(rows[i], written.nextAutoNumber);
-            slotBytes.assign(row.begin(), row.end());
-            const bool pointsElsewhere = change && change->kind != RowChangeKind::Delete;
-            if (pointsElsewhere) {
-                // A pointer replaces the row's first bytes; the rest stays.
-                moved.push_back({i, 0, 0, slotBytes, {}});
-                if (slotBytes.size() < 4)
-                    slotBytes.resize(4, 0);
-                put32(slotBytes.data(), change->kind == RowChangeKind::Pointer
-                                            ? rowPointer(change->page, static_cast<int>(change->slot))
-                                            : 0);
-            }
-            if (change && change->kind == RowChangeKind::MoveTwice) {
-                std::int64_t autoNumber = autoNumberBefore;
-                for (std::size_t c = 0; c < shape.fields.size(); ++c) {
-                    if (shape.fields[c].kind == Kind::AutoNumber && rows[i][c] && !rows[i][c]->empty())
-                        autoNumber = cellvalues::toLong(*rows[i][c]);
-                }
-                std::int64_t unused = written.nextAutoNumber;
-                const auto &older = encoder.encode(staleCopy(shape, rows[i], autoNumber), unused);
-                moved.back().olderBytes.assign(older.begin(), older.end());
-            }
-            int slot = -1;
-            if (current != 0 && rowsOnPage(file, current) < rowsPerPage)
-                slot = addRow(file, current, slotBytes.data(), slotBytes.size());
-            if (slot < 0) {
-                current = file.allocatePage();
-                startDataPage(file, current, owner);
-                written.dataPages.push_back(current);
-                slot = addRow(file, current, slotBytes.data(), slotBytes.size());
-            }
-            if (pointsElsewhere) {
-                moved.back().page = current;
-                moved.back().slot = slot;
-            }
-            if (!change) {
-                ++written.liveRows;
-                continue;
-            }
-            switch (change->kind) {
-            case RowChangeKind::Delete:
-            case RowChangeKind::MoveDelete:
-                flagSlot(file, current, slot, DeletedFlags);
-                break;
-            case RowChangeKind::Move:
-            case RowChangeKind::MoveTwice:
-            case RowChangeKind::Pointer:
-                flagSlot(file, current, slot, PointerFlag);
-                ++written.liveRows;
-                break;
-            }
-        } catch (const std::runtime_error &error) {
-            throw std::runtime_error("row " + std::to_string(i + 1) + ": " + error.what());
+
+    void writeSlot(std::size_t i)
+    {
+        const RowChange *change = changeOf[i];
+        const std::int64_t autoNumberBefore = written.nextAutoNumber;
+        const auto &row = encoder.encode(rows[i], written.nextAutoNumber);
+        slotBytes.assign(row.begin(), row.end());
+        const bool pointsElsewhere = change && change->kind != RowChangeKind::Delete;
+        if (pointsElsewhere) {
+            moved.push_back({i, 0, 0, slotBytes, {}});
+            putPointer(*change);
+        }
+        if (change && change->kind == RowChangeKind::MoveTwice)
+            moved.back().olderBytes = encodeStaleCopy(i, autoNumberBefore);
+        const auto [page, slot] = pages.add(TablePages::Own, slotBytes);
+        if (pointsElsewhere) {
+            moved.back().page = page;
+            moved.back().slot = slot;
+        }
+        if (!change) {
+            ++written.liveRows;
+            return;
+        }
+        switch (change->kind) {
+        case RowChangeKind::Delete:
+        case RowChangeKind::MoveDelete:
+            flagSlot(file, page, slot, DeletedFlags);
+            break;
+        case RowChangeKind::Move:
+        case RowChangeKind::MoveTwice:
+        case RowChangeKind::Pointer:
+            flagSlot(file, page, slot, PointerFlag);
+            ++written.liveRows;
+            break;
         }
     }
 
-    OverflowPages overflow(file, owner, rowsPerPage, written.dataPages);
-    for (const Moved &row : moved) {
-        const RowChangeKind kind = changeOf[row.row]->kind;
-        if (kind == RowChangeKind::Pointer)
-            continue;
-        if (kind == RowChangeKind::MoveTwice)
-            overflow.add(OverflowPages::Older, row.olderBytes);
-        const auto [page, slot] = overflow.add(OverflowPages::Final, row.bytes);
-        // A row moved and then deleted keeps the pointer bytes; none lead to the copy any more.
-        put32(slotData(file, row.page, row.slot), rowPointer(page, slot));
+    // A pointer replaces the row's first bytes; the rest stays. A moved row's
+    // pointer is filled in once its copy has a place.
+    void putPointer(const RowChange &change)
+    {
+        if (slotBytes.size() < 4)
+            slotBytes.resize(4, 0);
+        put32(slotBytes.data(), change.kind == RowChangeKind::Pointer
+                                    ? rowPointer(change.page, static_cast<int>(change.slot))
+                                    : 0);
     }
-    return written;
+
+    // The copy a second move leaves behind keeps the AUTONUMBER the row was given.
+    std::vector<std::uint8_t> encodeStaleCopy(std::size_t i, std::int64_t autoNumberBefore)
+    {
+        std::int64_t autoNumber = autoNumberBefore;
+        for (std::size_t c = 0; c < shape.fields.size(); ++c) {
+            if (shape.fields[c].kind == Kind::AutoNumber && rows[i][c] && !rows[i][c]->empty())
+                autoNumber = cellvalues::toLong(*rows[i][c]);
+        }
+        std::int64_t unused = written.nextAutoNumber;
+        const auto &older = encoder.encode(staleCopy(shape, rows[i], autoNumber), unused);
+        return std::vector<std::uint8_t>(older.begin(), older.end());
+    }
+
+    void writeMovedCopies()
+    {
+        for (const Moved &row : moved) {
+            const RowChangeKind kind = changeOf[row.row]->kind;
+            if (kind == RowChangeKind::Pointer)
+                continue;
+            if (kind == RowChangeKind::MoveTwice) {
+                const auto [page, slot] = pages.add(TablePages::Older, row.olderBytes);
+                flagSlot(file, page, slot, MovedDataFlag);
+            }
+            const auto [page, slot] = pages.add(TablePages::Final, row.bytes);
+            flagSlot(file, page, slot, MovedDataFlag);
+            // A row moved and then deleted keeps the pointer bytes; none lead to the copy any more.
+            put32(slotData(file, row.page, row.slot), rowPointer(page, slot));
+        }
+    }
+
+    PageFile &file;
+    const Shape &shape;
+    const std::vector<std::vector<Cell>> &rows;
+    const std::vector<const RowChange *> changeOf;
+    WrittenRows written;
+    TablePages pages;
+    LongValueStore longValues;
+    RowEncoder encoder;
+    std::vector<Moved> moved;
+    std::vector<std::uint8_t> slotBytes;
+};
+
+WrittenRows writeRows(PageFile &file, const Shape &shape, const RowsToWrite &input, std::uint32_t tablePage)
+{
+    return RowWriter(file, shape, input, tablePage).write();
 }
 
 // The bytes of a table definition, before it is cut into pages. Dropped
@@ -1207,16 +1250,11 @@ std::vector<std::uint32_t> allocateDefinition(PageFile &file, const Shape &shape
     return pages;
 }
 
-} // namespace
-
-void writeDatabase(const Description &description, const std::string &path)
+// The catalog holds only the columns readers look up; its definition must be
+// the first to be allocated, as readers expect it on page 2.
+PlannedTable planCatalog(PageFile &file)
 {
-    const Layout layout = layoutOf(description.format);
-    PageFile file(layout);
-    file.allocatePage();
-    writeHeader(file);
-    const std::uint32_t mapsPage = file.allocatePage();
-
+    const Layout &layout = file.layout;
     PlannedTable catalog;
     catalog.shape =
         makeShape({makeField(layout, "Id", Kind::Long), makeField(layout, "Name", Kind::Text, 128),
@@ -1226,7 +1264,14 @@ void writeDatabase(const Description &description, const std::string &path)
     catalog.definitionPages = allocateDefinition(file, catalog.shape);
     if (catalog.definitionPages.front() != CatalogPage)
         throw std::logic_error("the catalog definition must start on page 2");
+    return catalog;
+}
 
+// Checks each table's name and columns and gives it its definition pages, in
+// the description's order.
+std::vector<PlannedTable> planTables(PageFile &file, const Description &description)
+{
+    const Layout &layout = file.layout;
     std::vector<PlannedTable> tables;
     std::vector<std::string> seenNames = {"MSYSOBJECTS"};
     for (const Table &table : description.tables) {
@@ -1250,18 +1295,14 @@ void writeDatabase(const Description &description, const std::string &path)
         planned.definitionPages = allocateDefinition(file, planned.shape);
         tables.push_back(std::move(planned));
     }
+    return tables;
+}
 
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        try {
-            tables[i].written =
-                writeRows(file, tables[i].shape, tables[i].rows, tables[i].definitionPages.front());
-        } catch (const std::runtime_error &error) {
-            throw std::runtime_error("table " + description.tables[i].name + ": " + error.what());
-        }
-    }
-
-    // The catalog names itself (flagged as a system table) and each table by
-    // the page of its definition.
+// The catalog names itself (flagged as a system table) and each table by the
+// page of its definition, so its rows are written after every table's.
+void writeCatalogRows(PageFile &file, PlannedTable &catalog, const Description &description,
+                      const std::vector<PlannedTable> &tables)
+{
     std::vector<std::vector<Cell>> catalogRows;
     catalogRows.push_back({std::to_string(CatalogPage), "MSysObjects", "1", "-2147483646", std::nullopt});
     for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -1270,18 +1311,26 @@ void writeDatabase(const Description &description, const std::string &path)
     }
     catalog.rows.rows = &catalogRows;
     catalog.written = writeRows(file, catalog.shape, catalog.rows, CatalogPage);
-    tables.insert(tables.begin(), std::move(catalog));
+    catalog.rows.rows = nullptr;
+}
 
+// Usage maps and definitions come last: they hold the pages and counts of
+// the rows written.
+void writeDefinitions(PageFile &file, std::uint32_t mapsPage, const std::vector<PlannedTable> &tables)
+{
     MapRows maps(file, mapsPage);
     const std::uint32_t emptyMap = maps.add(usageMap(file, {}));
     for (const PlannedTable &table : tables) {
         const std::uint32_t usage = maps.add(usageMap(file, table.written.dataPages));
         const auto rowCount = table.storedRows.value_or(static_cast<std::uint32_t>(table.written.liveRows));
-        const auto def = tableDefinition(layout, table.shape, rowCount, table.written.nextAutoNumber,
+        const auto def = tableDefinition(file.layout, table.shape, rowCount, table.written.nextAutoNumber,
                                          table.systemTable, usage, emptyMap);
         writeDefinition(file, def, table.definitionPages);
     }
+}
 
+void saveFile(const PageFile &file, const std::string &path)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         throw std::runtime_error("cannot create " + path);
@@ -1290,6 +1339,31 @@ void writeDatabase(const Description &description, const std::string &path)
     out.close();
     if (!out)
         throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace
+
+void writeDatabase(const Description &description, const std::string &path)
+{
+    const Layout layout = layoutOf(description.format);
+    PageFile file(layout);
+    file.allocatePage();
+    writeHeader(file);
+    const std::uint32_t mapsPage = file.allocatePage();
+    PlannedTable catalog = planCatalog(file);
+    std::vector<PlannedTable> tables = planTables(file, description);
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        try {
+            tables[i].written =
+                writeRows(file, tables[i].shape, tables[i].rows, tables[i].definitionPages.front());
+        } catch (const std::runtime_error &error) {
+            throw std::runtime_error("table " + description.tables[i].name + ": " + error.what());
+        }
+    }
+    writeCatalogRows(file, catalog, description, tables);
+    tables.insert(tables.begin(), std::move(catalog));
+    writeDefinitions(file, mapsPage, tables);
+    saveFile(file, path);
 }
 
 } // namespace jetwriter
