@@ -170,6 +170,37 @@ void reportPeakMemory()
     std::fclose(status);
 }
 
+// What the options before FILE and TABLE ask for.
+struct Options
+{
+    bool peakMemory = false;
+    pid_t parent = 0;
+    reader::ReadRequest request;
+};
+
+// Applies one option (the limits at once); false for one not understood.
+bool applyOption(const char *option, Options &options)
+{
+    if (std::strcmp(option, "--peak-memory") == 0) {
+        options.peakMemory = true;
+        return true;
+    }
+    if (std::strncmp(option, "--memory-limit=", 15) == 0)
+        return applyLimit(RLIMIT_AS, option + 15, 0);
+    if (std::strncmp(option, "--time-limit=", 13) == 0)
+        return applyLimit(RLIMIT_CPU, option + 13, 1);
+    if (std::strncmp(option, "--parent=", 9) == 0)
+        return parsePid(option + 9, options.parent);
+    if (std::strncmp(option, "--keys=", 7) == 0) {
+        std::vector<std::string> &keys = options.request.keyColumns;
+        keys = splitAtCommas(option + 7);
+        return !keys.empty() && !keys[0].empty();
+    }
+    if (std::strncmp(option, "--rows-from=", 12) == 0)
+        return readRows(option + 12, options.request.rows);
+    return false;
+}
+
 } // namespace
 
 // vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] [--parent=PID] [--peak-memory]
@@ -188,27 +219,10 @@ int main(int argc, char **argv)
         return jobdb::protocol::ExitSetupFailed;
 
     int next = 1;
-    bool peakMemory = false;
-    pid_t parent = 0;
-    reader::ReadRequest request;
+    Options options;
     for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
-        const char *option = argv[next];
-        bool applied = false;
-        if (std::strcmp(option, "--peak-memory") == 0)
-            applied = peakMemory = true;
-        else if (std::strncmp(option, "--memory-limit=", 15) == 0)
-            applied = applyLimit(RLIMIT_AS, option + 15, 0);
-        else if (std::strncmp(option, "--time-limit=", 13) == 0)
-            applied = applyLimit(RLIMIT_CPU, option + 13, 1);
-        else if (std::strncmp(option, "--parent=", 9) == 0)
-            applied = parsePid(option + 9, parent);
-        else if (std::strncmp(option, "--keys=", 7) == 0)
-            applied =
-                !(request.keyColumns = splitAtCommas(option + 7)).empty() && !request.keyColumns[0].empty();
-        else if (std::strncmp(option, "--rows-from=", 12) == 0)
-            applied = readRows(option + 12, request.rows);
-        if (!applied) {
-            std::fprintf(stderr, "vornel-mdb-reader: bad option %s\n", option);
+        if (!applyOption(argv[next], options)) {
+            std::fprintf(stderr, "vornel-mdb-reader: bad option %s\n", argv[next]);
             return jobdb::protocol::ExitSetupFailed;
         }
     }
@@ -219,7 +233,7 @@ int main(int argc, char **argv)
         return jobdb::protocol::ExitUsage;
     }
     // A program that ended before the death signal was set up can no longer send it.
-    if (parent > 0 && getppid() != parent)
+    if (options.parent > 0 && getppid() != options.parent)
         return jobdb::protocol::ExitSetupFailed;
     const int stream = takeStdoutForStream();
     if (stream < 0)
@@ -232,9 +246,9 @@ int main(int argc, char **argv)
 #ifdef VORNEL_READER_FAULTS
     actOnFault(out);
 #endif
-    reader::streamTable(argv[next], argv[next + 1], request, out);
+    reader::streamTable(argv[next], argv[next + 1], options.request, out);
     out.flush();
-    if (peakMemory)
+    if (options.peakMemory)
         reportPeakMemory();
     // Freeing libmdb's structures only costs time and could trip on a damaged file.
     _exit(jobdb::protocol::ExitDone);
