@@ -4,6 +4,7 @@
 // a report right after another one on the unchanged file. INVOICE defaults to
 // the first invoice the list offers; RUNS (default 5) pairs are measured.
 #include "error.h"
+#include "median.h"
 #include "report.h"
 
 #include <QCoreApplication>
@@ -39,13 +40,6 @@ void touch(const QString &path, int step)
         !file.setFileTime(QDateTime::currentDateTime().addSecs(step + 1), QFileDevice::FileModificationTime))
         throw platform::Error(platform::ErrorNumber::PathFileAccessError,
                               QStringLiteral("Cannot change the time of %1").arg(path));
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // in place on an in-memory form, both on a warm engine, over the first
 // INVOICES (default 200) invoices of the list. Runs offscreen unless told otherwise.
 #include "frmmain.h"
+#include "median.h"
 #include "textfile.h"
 
 #include <QApplication>
@@ -41,13 +42,6 @@ void waitUntilIdle(const frmMain &window)
 {
     while (window.isBusy())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -106,7 +100,6 @@ int main(int argc, char **argv)
     out << "invoices: " << invoices << ", rows of the last: " << lvReport->topLevelItemCount() << '\n'
         << "report in the window (worker thread, replayed onto the widgets): median "
         << QString::number(median(windowMs), 'f', 3) << " ms\n"
-        << "report in place on a memory form: median " << QString::number(median(placeMs), 'f', 3)
-        << " ms\n";
+        << "report in place on a memory form: median " << QString::number(median(placeMs), 'f', 3) << " ms\n";
     return 0;
 }
