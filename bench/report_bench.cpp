@@ -27,7 +27,10 @@ double runReport(const QString &databasePath, const QString &invoiceText, int &r
     platform::InvoiceForm form = window.form();
     QElapsedTimer timer;
     timer.start();
-    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form);
+    {
+        platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(databasePath, {}));
+        report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
+    }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     rows = window.lvReport.rowCount();
     return ms;

@@ -112,12 +112,14 @@ void readJobFile(const QString &path, const QTemporaryDir &work)
     std::shared_ptr<jobdb::Database> jobDatabase = jobdb::DBEngine().Workspaces(0).OpenDatabase(database);
     std::shared_ptr<jobdb::Recordset> jobRecordset;
     platform::MemoryAddress soldTo;
+    platform::WindowsPathFinder noJobFolders{platform::WindowsPathPlaces{}};
     const double before = peakMiB();
     QElapsedTimer timer;
     timer.start();
     QString outcome = QStringLiteral("read");
     try {
-        addresses::loadCustomerAddress(*jobDatabase, QStringLiteral("1"), soldTo.boxes(), jobRecordset);
+        addresses::loadCustomerAddress(*jobDatabase, QStringLiteral("1"), soldTo.boxes(), jobRecordset,
+                                       noJobFolders);
     } catch (const platform::Error &error) {
         outcome = QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description());
     }

@@ -84,7 +84,10 @@ int main(int argc, char **argv)
         report::JobDatabaseReferences refs;
         QElapsedTimer timer;
         timer.start();
-        report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form);
+        {
+            platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(databasePath, {}));
+            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
+        }
         return double(timer.nsecsElapsed()) / 1e6;
     };
 

@@ -74,7 +74,8 @@ void loadSellerAddress(platform::AddressBoxes soldBy, const QString &programFold
 }
 
 void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText,
-                         platform::AddressBoxes soldTo, std::shared_ptr<jobdb::Recordset> &jobRecordset)
+                         platform::AddressBoxes soldTo, std::shared_ptr<jobdb::Recordset> &jobRecordset,
+                         platform::WindowsPathFinder &jobFiles)
 {
     clearBlock(soldTo);
 
@@ -83,10 +84,12 @@ void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceTex
         return;
     // Of several job files the last row names the one used.
     jobRecordset->MoveLast(0);
-    if (!Functions::fileExists(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value)))
+    const QString path = jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value);
+    // The path as it stands wins; a path from the Windows machine is mapped only when it names nothing here.
+    const QString jobFile = Functions::fileExists(path) ? path : jobFiles.find(path);
+    if (!Functions::fileExists(jobFile))
         return;
-    fillFromFile(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value), JobFileFirstLine,
-                 CustomerLines, soldTo);
+    fillFromFile(jobFile, JobFileFirstLine, CustomerLines, soldTo);
 }
 
 } // namespace addresses

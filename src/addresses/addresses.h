@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dao.h"
+#include "windowspath.h"
 
 #include <QString>
 #include <memory>
@@ -13,7 +14,9 @@ void loadSellerAddress(platform::AddressBoxes soldBy, const QString &programFold
 
 // Clears the Sold To block and fills it from the job file that the open
 // database names for the invoice; the path query's result stays in jobRecordset.
+// A Windows path that names no file here is looked for through `jobFiles`.
 void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText,
-                         platform::AddressBoxes soldTo, std::shared_ptr<jobdb::Recordset> &jobRecordset);
+                         platform::AddressBoxes soldTo, std::shared_ptr<jobdb::Recordset> &jobRecordset,
+                         platform::WindowsPathFinder &jobFiles);
 
 } // namespace addresses

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,8 +24,10 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QThread>
 #include <QTreeWidget>
+#include <QUrl>
 #include <limits>
 
 namespace {
@@ -87,6 +90,30 @@ QLabel *addCaption(QWidget *parent, const char *name, const QString &caption, co
     return label;
 }
 
+// The job files folder chosen for each database, in the program's settings.
+QString jobFilesFolderKey(const QString &databasePath)
+{
+    // A path holds "/", which QSettings would take for groups.
+    return QStringLiteral("JobFilesFolders/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(databasePath).absoluteFilePath()));
+}
+
+QString rememberedJobFilesFolder(const QString &databasePath)
+{
+    if (databasePath.isEmpty())
+        return {};
+    return QSettings().value(jobFilesFolderKey(databasePath)).toString();
+}
+
+void rememberJobFilesFolder(const QString &databasePath, const QString &folder)
+{
+    if (databasePath.isEmpty())
+        return;
+    QSettings settings;
+    settings.setValue(jobFilesFolderKey(databasePath), folder);
+    settings.sync();
+}
+
 QLabel *addTotalLabel(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *label = new QLabel(parent);
@@ -115,7 +142,7 @@ QRect frmMain::twips(int left, int top, int width, int height)
 
 frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxPresenter &messageBox,
                  jobdb::Engine &engine, QString programFolder, QWidget *parent)
-    : QMainWindow(parent), m_messageBox(messageBox), m_engine(engine),
+    : QMainWindow(parent), m_fileDialogs(fileDialogs), m_messageBox(messageBox), m_engine(engine),
       m_programFolder(std::move(programFolder)), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs),
       cdExportPdf(fileDialogs), m_ownPrintDialog(new platform::QtPrintDialogBackend(this)),
       m_printDialog(m_ownPrintDialog.get())
@@ -171,6 +198,8 @@ void frmMain::createMenu()
     mnuOpen = mnuFile->addAction(QStringLiteral("Open Database"));
     mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
     mnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuJobFiles = mnuFile->addAction(QStringLiteral("Job Files Folder..."));
+    mnuJobFiles->setObjectName(QStringLiteral("mnuJobFiles"));
     mnuSave = mnuFile->addAction(QStringLiteral("Save Invoice"));
     mnuSave->setObjectName(QStringLiteral("mnuSave"));
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -189,6 +218,7 @@ void frmMain::createMenu()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
     connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
+    connect(mnuJobFiles, &QAction::triggered, this, &frmMain::mnuJobFiles_Click);
     // The menu item saves the way the button does.
     connect(mnuSave, &QAction::triggered, this, &frmMain::cmdSaveInvoice_Click);
     connect(mnuPreview, &QAction::triggered, this, &frmMain::mnuPreview_Click);
@@ -420,12 +450,36 @@ void frmMain::mnuOpen_Click()
             cdOpenDatabase.Filter = QStringLiteral("Vornel Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
             cdOpenDatabase.ShowOpen();
             m_databasePath = cdOpenDatabase.FileName;
+            m_jobFilesFolder = rememberedJobFilesFolder(m_databasePath);
             GetInvoices();
         },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
                 platform::createError(m_err, m_messageBox);
         });
+}
+
+void frmMain::mnuJobFiles_Click()
+{
+    platform::runGuarded(
+        m_err,
+        [this] {
+            platform::FileDialogRequest request;
+            request.folder = true;
+            request.title = QStringLiteral("Job Files Folder");
+            request.initialDirectory = !m_jobFilesFolder.isEmpty() ? m_jobFilesFolder
+                                       : !m_databasePath.isEmpty() ? QFileInfo(m_databasePath).absolutePath()
+                                                                   : QString();
+            const std::optional<QString> folder = m_fileDialogs.run(request);
+            if (!folder)
+                throw platform::runtimeError(platform::ErrorNumber::CancelSelected);
+            m_jobFilesFolder = *folder;
+            rememberJobFilesFolder(m_databasePath, m_jobFilesFolder);
+            // The invoice on show gets the customer the new folder holds.
+            if (!m_databasePath.isEmpty() && !cboInvoices->currentText().isEmpty())
+                cboInvoices_Click();
+        },
+        [this] { reportUnlessCancelled(); });
 }
 
 void frmMain::GetInvoices()
@@ -437,8 +491,12 @@ void frmMain::GetInvoices()
 
 void frmMain::cboInvoices_Click()
 {
-    runOnForm([this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
-        report::runInvoiceReport(m_engine, m_refs, path, invoiceForm);
+    QStringList jobFolders;
+    if (!m_jobFilesFolder.isEmpty())
+        jobFolders.append(m_jobFilesFolder);
+    runOnForm([this, path = m_databasePath, jobFolders](platform::InvoiceForm &invoiceForm) {
+        platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(path, jobFolders));
+        report::runInvoiceReport(m_engine, m_refs, path, invoiceForm, jobFiles);
     });
 }
 

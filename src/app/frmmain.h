@@ -67,6 +67,7 @@ private:
     void createMenu();
 
     void mnuOpen_Click();
+    void mnuJobFiles_Click();
     void GetInvoices();
     void cboInvoices_Click();
     void cmdSaveInvoice_Click();
@@ -104,11 +105,14 @@ private:
     platform::InvoiceForm form();
     platform::AddressBoxes soldByBoxes();
 
+    platform::FileDialogBackend &m_fileDialogs;
     platform::MessageBoxPresenter &m_messageBox;
     jobdb::Engine &m_engine;
     const QString m_programFolder;
     platform::CurrentError m_err;
     QString m_databasePath;
+    // Where the user keeps the job files of this database; remembered per database.
+    QString m_jobFilesFolder;
     report::JobDatabaseReferences m_refs;
     platform::CommonDialog cdOpenDatabase;
     platform::CommonDialog cdSaveInvoice;
@@ -143,6 +147,7 @@ private:
     QPushButton *cmdSaveInvoice = nullptr;
 
     QAction *mnuOpen = nullptr;
+    QAction *mnuJobFiles = nullptr;
     QAction *mnuSave = nullptr;
     QAction *mnuPreview = nullptr;
     QAction *mnuExportPdf = nullptr;

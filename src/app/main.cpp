@@ -47,6 +47,9 @@ int main(int argc, char *argv[])
 #endif
 
     QApplication app(argc, argv);
+    // Where the program's settings live: ~/.config/Vornel/vornel-invoicing.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Vornel"));
+    QCoreApplication::setApplicationName(QStringLiteral("vornel-invoicing"));
     // Desktops match the window to the installed menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vornel.Invoicing"));
 

@@ -7,6 +7,7 @@
 #include "pdffile.h"
 #include "pdfinvoice.h"
 #include "report.h"
+#include "windowspath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,12 +22,24 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-const char *const usageText = "usage: vornel-invoicing list DATABASE\n"
-                              "       vornel-invoicing show DATABASE INVOICE\n"
-                              "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf]\n"
-                              "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf]\n"
-                              "       vornel-invoicing --help | --version\n"
-                              "Without arguments the program opens its window.\n";
+const char *const usageText =
+    "usage: vornel-invoicing list DATABASE\n"
+    "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]...\n"
+    "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf] [--jobs DIR]...\n"
+    "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf] [--jobs DIR]...\n"
+    "       vornel-invoicing --help | --version\n"
+    "Without arguments the program opens its window.\n"
+    "\n"
+    "The job file of an invoice is the file its Path names. A Windows path that\n"
+    "names no file here (C:\\Vornel\\Jobs\\harper.job, \\\\SERVER\\Share\\x.job,\n"
+    "Jobs\\x.job) is looked for, first hit wins:\n"
+    "  1. a relative path: in the current folder;\n"
+    "  2. on the drive itself: Wine's $WINEPREFIX/dosdevices/c: (else ~/.wine;\n"
+    "     a share under dosdevices/unc/SERVER/SHARE), then WSL's /mnt/c;\n"
+    "  3. in each --jobs DIR in order, then in the database's folder, with the\n"
+    "     path's trailing parts longest first: C:\\Vornel\\Jobs\\harper.job in\n"
+    "     DIR tries DIR/Vornel/Jobs/harper.job, DIR/Jobs/harper.job, DIR/harper.job.\n"
+    "Letter case counts only where the exact name does not exist.\n";
 
 QTextStream &out()
 {
@@ -71,8 +84,8 @@ void writePdfToStandardOutput(const QByteArray &bytes)
 // The seller block is the one start-up filled; the rest comes from the pick.
 // FILE "-" is standard output. With a renderer, the same invoice as PDF.
 void exportInvoice(const QString &databasePath, const QString &invoiceText, platform::MemoryAddress seller,
-                   const QString &file, bool force, platform::FileSync sync = platform::FileSync::EachFile,
-                   pdf::Renderer *renderer = nullptr)
+                   platform::WindowsPathFinder &jobFiles, const QString &file, bool force,
+                   platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
     if (!toStandardOutput) {
@@ -92,7 +105,7 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
     window.cboInvoices.setText(invoiceText);
     platform::InvoiceForm form = window.form();
     report::JobDatabaseReferences refs;
-    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form);
+    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(
             invoice::fillInvoiceTemplate(form, platform::programDirectory()), *renderer);
@@ -135,15 +148,38 @@ int listCommand(const QStringList &args)
     return 0;
 }
 
-int showCommand(const QStringList &args)
+// Takes every "--jobs DIR" out of `args`, in order; false when one lacks its DIR.
+bool takeJobFolders(QStringList &args, QStringList &jobFolders, QString &problem)
 {
+    for (qsizetype i = 0; i < args.size();) {
+        if (args[i] != QLatin1String("--jobs")) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            problem = QStringLiteral("--jobs needs a value");
+            return false;
+        }
+        jobFolders.append(args[i + 1]);
+        args.remove(i, 2);
+    }
+    return true;
+}
+
+int showCommand(QStringList args)
+{
+    QStringList jobFolders;
+    QString problem;
+    if (!takeJobFolders(args, jobFolders, problem))
+        return usageError(problem);
     if (args.size() != 2)
         return usageError(QStringLiteral("show takes DATABASE and INVOICE"));
     platform::MemoryInvoiceForm window;
     window.cboInvoices.setText(args[1]);
     report::JobDatabaseReferences refs;
     platform::InvoiceForm form = window.form();
-    report::runInvoiceReport(jobdb::DBEngine(), refs, args[0], form);
+    platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(args[0], jobFolders));
+    report::runInvoiceReport(jobdb::DBEngine(), refs, args[0], form, jobFiles);
     for (int i = 0; i < window.lvReport.rowCount(); ++i)
         out() << window.lvReport.row(i).join(QLatin1Char('\t')) << "\n";
     out() << window.lblTotal.text() << "\n" << window.lblTotalHours.text() << "\n";
@@ -156,14 +192,17 @@ struct ExportOptions
     std::optional<QString> invoice;
     QString file;
     QString directory;
+    QStringList jobFolders;
     bool all = false;
     bool force = false;
     bool pdf = false;
 };
 
-std::optional<ExportOptions> parseExport(const QStringList &args, QString &problem)
+std::optional<ExportOptions> parseExport(QStringList args, QString &problem)
 {
     ExportOptions options;
+    if (!takeJobFolders(args, options.jobFolders, problem))
+        return std::nullopt;
     QStringList positional;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
@@ -200,7 +239,8 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     return options;
 }
 
-int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller, pdf::Renderer *renderer)
+int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller,
+              platform::WindowsPathFinder &jobFiles, pdf::Renderer *renderer)
 {
     // The list first: a database that cannot be read leaves no new folder behind.
     const QStringList entries = invoiceList(options.database);
@@ -217,7 +257,7 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
                               .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
             // One sync for the whole folder below instead of one per file.
-            exportInvoice(options.database, entries[i], seller, file, options.force,
+            exportInvoice(options.database, entries[i], seller, jobFiles, file, options.force,
                           platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
@@ -268,12 +308,15 @@ int exportCommand(const QStringList &args)
     if (options->pdf)
         renderer.emplace();
     pdf::Renderer *pdfRenderer = renderer ? &*renderer : nullptr;
+    // One finder for the whole run: each folder is listed once.
+    platform::WindowsPathFinder jobFiles(
+        platform::WindowsPathPlaces::forDatabase(options->database, options->jobFolders));
     if (options->invoice) {
-        exportInvoice(options->database, *options->invoice, seller, options->file, options->force,
+        exportInvoice(options->database, *options->invoice, seller, jobFiles, options->file, options->force,
                       platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
-    return exportAll(*options, seller, pdfRenderer);
+    return exportAll(*options, seller, jobFiles, pdfRenderer);
 }
 
 } // namespace

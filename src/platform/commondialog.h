@@ -17,6 +17,7 @@ struct FileDialogRequest
     QString fileName;
     bool confirmOverwrite = false;
     QString defaultSuffix; // added to a chosen name without an extension
+    bool folder = false;   // asks for an existing folder instead of a file
 };
 
 // Shows the real dialog, or a scripted stand-in in tests. nullopt is cancel.

@@ -31,7 +31,7 @@ double hoursOf(const QVariant &timeSpent)
 } // namespace
 
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
-                      platform::InvoiceForm &form)
+                      platform::InvoiceForm &form, platform::WindowsPathFinder &jobFiles)
 {
     using platform::checkedDouble;
     using platform::numberText;
@@ -75,7 +75,8 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
         refs.jobRecordset->MoveNext();
     }
 
-    addresses::loadCustomerAddress(jobDatabase, form.cboInvoices.text(), form.soldTo, refs.jobRecordset);
+    addresses::loadCustomerAddress(jobDatabase, form.cboInvoices.text(), form.soldTo, refs.jobRecordset,
+                                   jobFiles);
 
     form.lblTotal.setText(QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal));
     form.lblTotalHours.setText(QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2));

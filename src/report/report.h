@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dao.h"
+#include "windowspath.h"
 
 #include <QString>
 #include <memory>
@@ -27,8 +28,9 @@ void readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const Q
 
 // The invoice report without its guard: one row per service of the invoice
 // named by the text of cboInvoices, the customer block, the two totals. Opens
-// the database the way readInvoiceList does.
+// the database the way readInvoiceList does. `jobFiles` finds job files named
+// by Windows paths; one finder serves a whole command.
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
-                      platform::InvoiceForm &form);
+                      platform::InvoiceForm &form, platform::WindowsPathFinder &jobFiles);
 
 } // namespace report

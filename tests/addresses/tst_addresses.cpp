@@ -43,6 +43,9 @@ QByteArray utf16(const QByteArray &latin1, bool bigEndian)
     return bytes;
 }
 
+// Job files named by Windows paths are looked for nowhere.
+platform::WindowsPathFinder noJobFolders{platform::WindowsPathPlaces{}};
+
 } // namespace
 
 class tst_Addresses : public QObject
@@ -306,9 +309,11 @@ void tst_Addresses::customerBlock()
     std::shared_ptr<jobdb::Recordset> jobRecordset;
     platform::MemoryAddress soldTo;
     prefill(soldTo);
-    QCOMPARE(
-        errorOf([&] { addresses::loadCustomerAddress(*database, invoice, soldTo.boxes(), jobRecordset); }),
-        error);
+    QCOMPARE(errorOf([&] {
+                 addresses::loadCustomerAddress(*database, invoice, soldTo.boxes(), jobRecordset,
+                                                noJobFolders);
+             }),
+             error);
     QCOMPARE(texts(soldTo), boxes);
     database->Close();
 }
@@ -321,7 +326,7 @@ void tst_Addresses::customerInvoiceTextIsNoNumber()
     prefill(soldTo);
     QCOMPARE(errorOf([&] {
                  addresses::loadCustomerAddress(*database, QStringLiteral("12a"), soldTo.boxes(),
-                                                jobRecordset);
+                                                jobRecordset, noJobFolders);
              }),
              int(platform::ErrorNumber::TypeMismatch));
     QCOMPARE(texts(soldTo), QStringList(5));
@@ -335,7 +340,8 @@ void tst_Addresses::customerQueryResultStaysInJobRecordset()
     std::shared_ptr<jobdb::Database> database = jobdb::DBEngine().Workspaces(0).OpenDatabase(m_databasePath);
     std::shared_ptr<jobdb::Recordset> jobRecordset;
     platform::MemoryAddress soldTo;
-    addresses::loadCustomerAddress(*database, QStringLiteral("12"), soldTo.boxes(), jobRecordset);
+    addresses::loadCustomerAddress(*database, QStringLiteral("12"), soldTo.boxes(), jobRecordset,
+                                   noJobFolders);
     QVERIFY(jobRecordset);
     // Left on its last row, the path that was used.
     QCOMPARE(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value),

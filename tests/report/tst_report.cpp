@@ -68,7 +68,11 @@ class TestReport : public QObject
         Outcome outcome;
         platform::InvoiceForm form = window.form();
         try {
-            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form);
+            {
+                platform::WindowsPathFinder jobFiles(
+                    platform::WindowsPathPlaces::forDatabase(databasePath, {}));
+                report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
+            }
         } catch (const platform::Error &e) {
             outcome.error = e.number();
         }
@@ -372,7 +376,10 @@ private slots:
         QVERIFY(QFile::remove(path));
         platform::InvoiceForm form = window.form();
         try {
-            report::runInvoiceReport(jobdb::DBEngine(), refs, path, form);
+            {
+                platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(path, {}));
+                report::runInvoiceReport(jobdb::DBEngine(), refs, path, form, jobFiles);
+            }
             QFAIL("the report ran on a deleted database");
         } catch (const platform::Error &e) {
             QCOMPARE(e.number(), int(platform::ErrorNumber::DatabaseNotFound));

@@ -7,10 +7,17 @@ namespace platform {
 std::optional<QString> QtFileDialogBackend::run(const FileDialogRequest &request)
 {
     QFileDialog dialog(m_parent, request.title, request.initialDirectory);
-    dialog.setObjectName(request.save ? QStringLiteral("cdSave") : QStringLiteral("cdOpen"));
+    dialog.setObjectName(request.folder ? QStringLiteral("cdFolder")
+                         : request.save ? QStringLiteral("cdSave")
+                                        : QStringLiteral("cdOpen"));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // A typed name that does not exist is passed on: the command that opens it reports that.
-    dialog.setFileMode(QFileDialog::AnyFile);
+    if (request.folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        // A typed name that does not exist is passed on: the command that opens it reports that.
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.nameFilters.isEmpty()) {
