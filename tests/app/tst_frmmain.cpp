@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "frmpreview.h"
 #include "invoiceprinting.h"
+#include "jobfile.h"
 #include "pdftools.h"
 #include "recordingmessagebox.h"
 #include "scripteddialog.h"
@@ -147,6 +148,7 @@ private slots:
     void tabOrder();
     void menu_data();
     void menu();
+    void jobFilesFolderRememberedPerDatabase();
     void captionsFit();
 
     void pdfCommandsWithoutTemplate();
@@ -179,6 +181,8 @@ private:
     QString m_jobsPath;
     QString m_otherJobsPath;
     QString m_notDatabasePath;
+    QString m_windowsJobsPath; // its job file lies in m_jobFilesFolder, not beside it
+    QString m_jobFilesFolder;
 
     WatchingDialog m_dialog;
     CursorWatchingBox m_box;
@@ -192,6 +196,8 @@ void tst_frmMain::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(m_dir.isValid());
     const QDir dir(m_dir.path());
+    // The window remembers settings; the test's go to a folder of its own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     QVERIFY(dir.mkdir(QStringLiteral("program")));
     QVERIFY(dir.mkdir(QStringLiteral("empty")));
     m_programDir = dir.filePath(QStringLiteral("program"));
@@ -213,6 +219,17 @@ void tst_frmMain::initTestCase()
     m_otherJobsPath = writeFixtureDatabase(m_dir, QStringLiteral("other.mdb"),
                                            vornelTable(QStringLiteral("1\t9\tWork\t1\t10\t\n"
                                                                       "2\t12\tWork\t1\t10\t\n")));
+    QVERIFY(dir.mkpath(QStringLiteral("copied/Jobs")));
+    m_jobFilesFolder = dir.filePath(QStringLiteral("copied"));
+    writeBytes(dir.filePath(QStringLiteral("copied/Jobs/win.job")),
+               jobLines(130, {{119, "Window Customer"}, {129, "555-0161"}}));
+    QVERIFY(dir.mkdir(QStringLiteral("windows")));
+    m_windowsJobsPath = QDir(dir.filePath(QStringLiteral("windows"))).filePath(QStringLiteral("jobs.mdb"));
+    jetwriter::writeDatabase(
+        jetwriter::parseDescription(
+            vornelTable(QStringLiteral("1\t4242\tWork\t1\t10\tC:\\\\Vornel\\\\Jobs\\\\win.job\n"))
+                .toStdString()),
+        m_windowsJobsPath.toStdString());
     m_notDatabasePath = dir.filePath(QStringLiteral("notes.mdb"));
     writeBytes(m_notDatabasePath, "These are notes, not a job database.\r\n");
 }
@@ -841,16 +858,18 @@ void tst_frmMain::menu_data()
 
     QTest::addRow("Open") << 0 << "mnuOpen"
                           << "Open Database" << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::addRow("Save") << 1 << "mnuSave"
+    QTest::addRow("Job Files Folder") << 1 << "mnuJobFiles"
+                                      << "Job Files Folder..." << QKeySequence();
+    QTest::addRow("Save") << 2 << "mnuSave"
                           << "Save Invoice" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::addRow("Preview") << 2 << "mnuPreview"
+    QTest::addRow("Preview") << 3 << "mnuPreview"
                              << "Preview Invoice..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-    QTest::addRow("Export PDF") << 3 << "mnuExportPdf"
+    QTest::addRow("Export PDF") << 4 << "mnuExportPdf"
                                 << "Export PDF..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
-    QTest::addRow("Print") << 4 << "mnuPrint"
+    QTest::addRow("Print") << 5 << "mnuPrint"
                            << "Print Invoice..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-    QTest::addRow("separator") << 5 << "mnuBlank" << QString() << QKeySequence();
-    QTest::addRow("Exit") << 6 << "mnuExit"
+    QTest::addRow("separator") << 6 << "mnuBlank" << QString() << QKeySequence();
+    QTest::addRow("Exit") << 7 << "mnuExit"
                           << "Exit" << QKeySequence();
 }
 
@@ -865,12 +884,74 @@ void tst_frmMain::menu()
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar.first()->text(), QStringLiteral("File"));
     const QList<QAction *> items = bar.first()->menu()->actions();
-    QCOMPARE(items.size(), 7);
+    QCOMPARE(items.size(), 8);
     QAction *item = items[position];
     QCOMPARE(item->objectName(), name);
     QCOMPARE(item->isSeparator(), text.isEmpty());
     QCOMPARE(item->text(), text.isEmpty() ? QString() : text);
     QCOMPARE(item->shortcut(), shortcut);
+}
+
+// A database copied from Windows, its job files in a folder of the user's
+// choice: the choice fills the Sold To block and holds the next time.
+void tst_frmMain::jobFilesFolderRememberedPerDatabase()
+{
+    const auto pickInvoice = [this] {
+        auto *cboInvoices = control<QComboBox>("cboInvoices");
+        cboInvoices->setFocus();
+        QTRY_VERIFY(cboInvoices->hasFocus());
+        QTest::keyClick(cboInvoices, Qt::Key_Down);
+        waitUntilIdle();
+        QCOMPARE(cboInvoices->currentText(), QStringLiteral("4242"));
+    };
+    const auto triggerJobFilesFolder = [this] {
+        auto *mnuJobFiles = m_window->findChild<QAction *>(QStringLiteral("mnuJobFiles"));
+        QVERIFY(mnuJobFiles);
+        mnuJobFiles->trigger();
+        waitUntilIdle();
+    };
+
+    m_dialog.choose(m_windowsJobsPath);
+    startWindow(false);
+    showAndActivate();
+    pickInvoice();
+    QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QString());
+
+    // A cancelled dialog changes nothing and says nothing.
+    m_dialog.cancel();
+    triggerJobFilesFolder();
+    QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QString());
+
+    m_dialog.choose(m_jobFilesFolder);
+    triggerJobFilesFolder();
+    QCOMPARE(m_dialog.requests.size(), 3);
+    const platform::FileDialogRequest &request = m_dialog.requests[1];
+    QVERIFY(request.folder);
+    QCOMPARE(request.title, QStringLiteral("Job Files Folder"));
+    QCOMPARE(request.initialDirectory, QFileInfo(m_windowsJobsPath).absolutePath());
+    // The invoice on show is read again with the new folder.
+    QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QStringLiteral("Window Customer"));
+    QCOMPARE(control<QLineEdit>("txtSoldToPhone")->text(), QStringLiteral("555-0161"));
+    QVERIFY(m_box.messages.isEmpty());
+
+    // The next time the same database is opened, the folder holds.
+    m_window.reset();
+    m_dialog.requests.clear();
+    m_dialog.choose(m_windowsJobsPath);
+    startWindow(false);
+    showAndActivate();
+    pickInvoice();
+    QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QStringLiteral("Window Customer"));
+
+    // Another database has a folder of its own: none yet.
+    m_window.reset();
+    m_dialog.requests.clear();
+    m_dialog.choose(m_otherJobsPath);
+    startWindow(false);
+    m_dialog.cancel();
+    triggerJobFilesFolder();
+    QCOMPARE(m_dialog.requests.last().initialDirectory, QFileInfo(m_otherJobsPath).absolutePath());
+    QVERIFY(m_box.messages.isEmpty());
 }
 
 void tst_frmMain::captionsFit()

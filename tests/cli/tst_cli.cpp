@@ -73,9 +73,11 @@ class TestCli : public QObject
 
     RunResult run(const QStringList &arguments) { return runProgram(m_program, arguments); }
 
-    RunResult runProgram(const QString &program, const QStringList &arguments)
+    RunResult runProgram(const QString &program, const QStringList &arguments,
+                         const QString &workingDirectory = QString())
     {
         QProcess process;
+        process.setWorkingDirectory(workingDirectory);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
         env.remove(QStringLiteral("LANG"));
@@ -413,6 +415,10 @@ private slots:
             << 1 << QByteArray("Error 75: Path/File access error\n");
         QTest::addRow("show missing invoice") << QStringList{QStringLiteral("show"), QStringLiteral("@db")}
                                               << 2 << QByteArray("vornel-invoicing: ");
+        QTest::addRow("--jobs without its folder")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("--jobs")}
+            << 2 << QByteArray("vornel-invoicing: --jobs needs a value\n");
     }
 
     void failuresAndUsage()
@@ -425,6 +431,147 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith(errStart), r.err.constData());
+    }
+
+    // A database copied from a Windows machine with its Jobs folder beside it:
+    // its paths name files on drives and shares that are not here.
+    QString windowsDatabase()
+    {
+        const QString folder = path(QStringLiteral("from-windows"));
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("jobs.mdb"))))
+            return QDir(folder).filePath(QStringLiteral("jobs.mdb"));
+        const QHash<QString, QString> jobFiles{
+            {QStringLiteral("from-windows/Jobs/harper.job"), QStringLiteral("Harper")},
+            {QStringLiteral("from-windows/Jobs/castillo.job"), QStringLiteral("Castillo")},
+            {QStringLiteral("from-windows/Jobs/okafor.job"), QStringLiteral("Okafor")},
+            {QStringLiteral("from-windows/Jobs/exact.job"), QStringLiteral("Mapped")},
+            {QStringLiteral("elsewhere/Jobs\\exact.job"), QStringLiteral("Literal")},
+            {QStringLiteral("jobsA/lindqvist.job"), QStringLiteral("Lindqvist")},
+            {QStringLiteral("jobsA/moreau.job"), QStringLiteral("Moreau A")},
+            {QStringLiteral("jobsB/moreau.job"), QStringLiteral("Moreau B")},
+        };
+        for (auto job = jobFiles.cbegin(); job != jobFiles.cend(); ++job) {
+            if (!QDir().mkpath(QFileInfo(path(job.key())).path()))
+                return QString();
+            writeFile(path(job.key()), jobFile(job.value(), QStringLiteral("555-0123")));
+        }
+        const QString database = QDir(folder).filePath(QStringLiteral("jobs.mdb"));
+        jetwriter::writeDatabase(
+            jetwriter::parseDescription(
+                vornelTable(
+                    QStringLiteral("1\t21\tWork\t1\t10\tC:\\\\Vornel\\\\Jobs\\\\harper.job\n"
+                                   "2\t22\tWork\t1\t10\t\\\\\\\\OFFICE-PC\\\\Vornel\\\\Jobs\\\\CASTILLO.JOB\n"
+                                   "3\t23\tWork\t1\t10\tJobs\\\\okafor.job\n"
+                                   "4\t24\tWork\t1\t10\tC:/Vornel/Jobs/OKAFOR.JOB\n"
+                                   "5\t25\tWork\t1\t10\tD:\\\\Elsewhere\\\\lindqvist.job\n"
+                                   "6\t26\tWork\t1\t10\tD:\\\\moreau.job\n"
+                                   "7\t27\tWork\t1\t10\tC:\\\\Vornel\\\\Jobs\\\\nowhere.job\n"
+                                   "8\t28\tWork\t1\t10\tJobs\\\\exact.job\n"
+                                   "9\t29\tWork\t1\t10\tE:\\\\Vornel\\\\Jobs\\\\wsl.job\n"))
+                    .toStdString()),
+            database.toStdString());
+        return database;
+    }
+
+    void jobFilesNamedByWindowsPaths_data()
+    {
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<QStringList>("jobFolders");
+        QTest::addColumn<QString>("customer"); // empty: an empty Sold To block
+
+        QTest::addRow("drive path, database folder")
+            << QStringLiteral("21") << QStringList() << QStringLiteral("Harper");
+        QTest::addRow("share, letter case")
+            << QStringLiteral("22") << QStringList() << QStringLiteral("Castillo");
+        QTest::addRow("relative") << QStringLiteral("23") << QStringList() << QStringLiteral("Okafor");
+        QTest::addRow("forward slashes") << QStringLiteral("24") << QStringList() << QStringLiteral("Okafor");
+        QTest::addRow("not without --jobs") << QStringLiteral("25") << QStringList() << QString();
+        QTest::addRow("--jobs once") << QStringLiteral("25") << QStringList{QStringLiteral("jobsA")}
+                                     << QStringLiteral("Lindqvist");
+        QTest::addRow("--jobs twice, first wins")
+            << QStringLiteral("26") << QStringList{QStringLiteral("jobsA"), QStringLiteral("jobsB")}
+            << QStringLiteral("Moreau A");
+        QTest::addRow("--jobs twice, other order")
+            << QStringLiteral("26") << QStringList{QStringLiteral("jobsB"), QStringLiteral("jobsA")}
+            << QStringLiteral("Moreau B");
+        QTest::addRow("nothing found")
+            << QStringLiteral("27") << QStringList{QStringLiteral("jobsA")} << QString();
+        QTest::addRow("the path as it stands wins")
+            << QStringLiteral("28") << QStringList() << QStringLiteral("Literal");
+    }
+
+    void jobFilesNamedByWindowsPaths()
+    {
+        QFETCH(QString, invoice);
+        QFETCH(QStringList, jobFolders);
+        QFETCH(QString, customer);
+        const QString database = windowsDatabase();
+        QVERIFY(!database.isEmpty());
+        QStringList arguments{QStringLiteral("export"), database, invoice, QStringLiteral("-o"),
+                              QStringLiteral("-")};
+        for (const QString &folder : std::as_const(jobFolders))
+            arguments << QStringLiteral("--jobs") << path(folder);
+        // Started elsewhere: the relative path is not found from the current folder by chance,
+        // and this folder holds a file whose name is the whole relative path.
+        const RunResult r = runProgram(m_program, arguments, path(QStringLiteral("elsewhere")));
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray soldTo = customer.isEmpty() ? QByteArray("<p> / ,  / </p>")
+                                                     : "<p>" + customer.toUtf8() + " / Town,  / 555-0123</p>";
+        QVERIFY2(r.out.contains(soldTo), r.out.constData());
+    }
+
+    // Every invoice of the Windows database, in one run, finds its job file.
+    void exportAllFindsWindowsPaths()
+    {
+        const QString database = windowsDatabase();
+        QVERIFY(!database.isEmpty());
+        const QString out = path(QStringLiteral("windows-all"));
+        const RunResult r =
+            runProgram(m_program,
+                       {QStringLiteral("export"), database, QStringLiteral("--all"), QStringLiteral("-d"),
+                        out, QStringLiteral("--jobs"), path(QStringLiteral("jobsA"))},
+                       path(QStringLiteral("elsewhere")));
+        QCOMPARE(r.exitCode, 0);
+        const QHash<QString, QString> customers{{QStringLiteral("21"), QStringLiteral("Harper")},
+                                                {QStringLiteral("22"), QStringLiteral("Castillo")},
+                                                {QStringLiteral("23"), QStringLiteral("Okafor")},
+                                                {QStringLiteral("24"), QStringLiteral("Okafor")},
+                                                {QStringLiteral("25"), QStringLiteral("Lindqvist")},
+                                                {QStringLiteral("26"), QStringLiteral("Moreau A")},
+                                                {QStringLiteral("28"), QStringLiteral("Literal")}};
+        for (auto customer = customers.cbegin(); customer != customers.cend(); ++customer) {
+            QFile saved(QDir(out).filePath(QStringLiteral("invoice-%1.htm").arg(customer.key())));
+            QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+            QVERIFY2(saved.readAll().contains("<p>" + customer.value().toUtf8() + " / "),
+                     qPrintable(customer.key()));
+        }
+    }
+
+    // WSL mounts drive E: at /mnt/e: a tmpfs on /mnt in a mount namespace of its own.
+    void jobFileOnWslDrive()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("no unshare here");
+        const QString database = windowsDatabase();
+        QVERIFY(!database.isEmpty());
+        const QString script =
+            QStringLiteral("mount -t tmpfs vornel-wsl /mnt || exit 90\n"
+                           "mkdir -p /mnt/e/Vornel/Jobs && cp \"$1\" /mnt/e/Vornel/Jobs/wsl.job\n"
+                           "exec \"$2\" export \"$3\" 29 -o -\n");
+        writeFile(path(QStringLiteral("wsl.job")),
+                  jobFile(QStringLiteral("Windows Subsystem"), QStringLiteral("555-0177")));
+        QProcess shell;
+        shell.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                     QStringLiteral("sh"), path(QStringLiteral("wsl.job")), m_program, database});
+        QVERIFY(shell.waitForFinished(60000));
+        const QByteArray said = shell.readAllStandardOutput();
+        const QByteArray complaints = shell.readAllStandardError();
+        if (shell.exitCode() == 90 || complaints.contains("unshare failed"))
+            QSKIP("no private tmpfs can be mounted on /mnt here (not root?)");
+        QCOMPARE(shell.exitCode(), 0);
+        QVERIFY2(said.contains("<p>Windows Subsystem / Town,  / 555-0177</p>"), said.constData());
     }
 
     void exportPdf()
