@@ -518,10 +518,14 @@ void TestPlatform::replaceAll_data()
                                     << "(Name)"
                                     << "Ann"
                                     << "Ann (name) (NAME)";
-    QTest::addRow("inserted text not searched") << "ab"
-                                                << "a"
-                                                << "aa"
-                                                << "aab";
+    // The end of the insertion and the "b" after it make a new "ab". A search
+    // that went over the insertion would replace it again, but only as often
+    // as b's are left, so that fault shows at once as a wrong result; with a
+    // replacement that holds `find` itself it would loop without end.
+    QTest::addRow("inserted text not searched") << "abb"
+                                                << "ab"
+                                                << "xa"
+                                                << "xab";
     QTest::addRow("inserted text forms no new match") << "xx-y"
                                                       << "x-"
                                                       << "x"
