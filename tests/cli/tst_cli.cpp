@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -93,6 +94,17 @@ class TestCli : public QObject
     }
 
     QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+    // Every file in `folder`, hidden ones too, by name.
+    static QMap<QString, QByteArray> folderContents(const QString &folder)
+    {
+        QMap<QString, QByteArray> contents;
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(QDir(folder).filePath(name));
+            contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        }
+        return contents;
+    }
 
     // A copy of the program in `folder` with the files beside it; `renderer`
     // stands in for the PDF renderer when given.
@@ -365,6 +377,46 @@ private slots:
         QFile fromAll(QDir(dir).filePath(QStringLiteral("invoice-7.htm")));
         QVERIFY(one.open(QIODevice::ReadOnly) && fromAll.open(QIODevice::ReadOnly));
         QCOMPARE(fromAll.readAll(), one.readAll());
+    }
+
+    // A second --all into the same folder keeps every invoice already there,
+    // unless --force is given; then the folder is as the first run left it.
+    void exportAllTwiceIntoOneFolder()
+    {
+        const QString dir = path(QStringLiteral("twice"));
+        const QStringList args{QStringLiteral("export"), m_database, QStringLiteral("--all"),
+                               QStringLiteral("-d"), dir};
+        RunResult r = run(args);
+        QCOMPARE(r.exitCode, 1); // invoice 12 fails every time
+        const QMap<QString, QByteArray> first = folderContents(dir);
+        QCOMPARE(first.keys(),
+                 (QStringList{QStringLiteral("invoice-3.htm"), QStringLiteral("invoice-7.htm")}));
+        // Changed by hand since, so that a file written again shows.
+        QMap<QString, QByteArray> edited;
+        for (const QString &name : first.keys()) {
+            edited[name] = "edited " + name.toUtf8();
+            writeFile(QDir(dir).filePath(name), edited[name]);
+        }
+
+        r = run(args);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(
+            QString::fromUtf8(r.err),
+            QStringLiteral("Error 58: File already exists: '%1/invoice-3.htm' (use --force to replace it)"
+                           " (invoice 3)\n"
+                           "Error 58: File already exists: '%1/invoice-7.htm' (use --force to replace it)"
+                           " (invoice 7)\n"
+                           "Error 13: Type mismatch (invoice 12)\n"
+                           "0 of 3 invoices exported to %1, 3 failed\n")
+                .arg(dir));
+        QCOMPARE(folderContents(dir), edited);
+
+        r = run(args + QStringList{QStringLiteral("--force")});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(QString::fromUtf8(r.err), QStringLiteral("Error 13: Type mismatch (invoice 12)\n"
+                                                          "2 of 3 invoices exported to %1, 1 failed\n")
+                                               .arg(dir));
+        QCOMPARE(folderContents(dir), first);
     }
 
     void exportAllLeavesNoFolderForABadDatabase()

@@ -218,6 +218,14 @@ private slots:
             << QByteArray("(Number) (SoldByAddress1)") << numberInSeller
             << QStringLiteral("7 Shop (Number)\r\n");
 
+        // The customer's fields are filled in before the seller's, so only one way round is replaced.
+        Shown partiesInEachOther = worked;
+        partiesInEachOther.soldTo[0] = QStringLiteral("Ada (SoldByPhone)");
+        partiesInEachOther.soldBy[0] = QStringLiteral("Shop (SoldToPhone)");
+        QTest::addRow("a seller placeholder in a customer field is replaced, not the other way round")
+            << QByteArray("(SoldToAddress1) | (SoldByAddress1)") << partiesInEachOther
+            << QStringLiteral("Ada 01904 111 | Shop (SoldToPhone)\r\n");
+
         Shown sellerInNumber = worked;
         sellerInNumber.number = QStringLiteral("(SoldByAddress1)");
         QTest::addRow("a later placeholder typed into the invoice box is replaced")

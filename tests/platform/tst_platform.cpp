@@ -19,9 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <climits>
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -138,7 +141,43 @@ QStringList readAll(LineReader &reader)
     return lines;
 }
 
+// Where the fdatasync() below fails, and with what: a folder (its canonical
+// path, with a trailing slash) and an errno.
+QByteArray syncFailsUnder;
+int syncFailsWith = 0;
+
+// Makes fdatasync() fail for each file in `folder` while it lives.
+class FailingSync
+{
+public:
+    FailingSync(const QString &folder, int error)
+    {
+        syncFailsUnder = QFile::encodeName(QFileInfo(folder).canonicalFilePath()) + '/';
+        syncFailsWith = error;
+    }
+    ~FailingSync() { syncFailsUnder.clear(); }
+    FailingSync(const FailingSync &) = delete;
+    FailingSync &operator=(const FailingSync &) = delete;
+};
+
 } // namespace
+
+// This program's fdatasync(), in place of the C library's: a disk that takes
+// every write and fails only when the data is forced out is hard to come by,
+// so files under a FailingSync's folder fail here. Every other file is synced.
+extern "C" int fdatasync(int fd)
+{
+    if (!syncFailsUnder.isEmpty()) {
+        char target[PATH_MAX];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+        if (size > 0 && QByteArrayView(target, size).startsWith(syncFailsUnder)) {
+            errno = syncFailsWith;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_fdatasync, fd));
+}
 
 class TestPlatform : public QObject
 {
@@ -187,6 +226,8 @@ private slots:
     void writeTextFileReadOnlyFolder();
     void writeTextFileDiskFull_data();
     void writeTextFileDiskFull();
+    void writeTextFileSyncFails_data();
+    void writeTextFileSyncFails();
     void writeTextFileSpecialTargets_data();
     void writeTextFileSpecialTargets();
     void standardOutputWithoutReader();
@@ -518,10 +559,14 @@ void TestPlatform::replaceAll_data()
                                     << "(Name)"
                                     << "Ann"
                                     << "Ann (name) (NAME)";
-    QTest::addRow("inserted text not searched") << "ab"
-                                                << "a"
-                                                << "aa"
-                                                << "aab";
+    // The end of the insertion and the "b" after it make a new "ab". A search
+    // that went over the insertion would replace it again, but only as often
+    // as b's are left, so that fault shows at once as a wrong result; with a
+    // replacement that holds `find` itself it would loop without end.
+    QTest::addRow("inserted text not searched") << "abb"
+                                                << "ab"
+                                                << "xa"
+                                                << "xab";
     QTest::addRow("inserted text forms no new match") << "xx-y"
                                                       << "x-"
                                                       << "x"
@@ -872,6 +917,41 @@ void TestPlatform::writeTextFileDiskFull()
     // No partial file and no temporary one left behind.
     const QStringList expected = old.isEmpty() && error ? QStringList{} : QStringList{"invoice.htm"};
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
+// Every byte written, then the disk fails to take them: the file is synced
+// before it replaces the old one, so that failure still leaves the old file.
+void TestPlatform::writeTextFileSyncFails_data()
+{
+    QTest::addColumn<QByteArray>("old"); // empty: no file before
+    QTest::addColumn<int>("sync");
+    QTest::addColumn<int>("error");
+    const int eachFile = int(FileSync::EachFile);
+    QTest::addRow("new file") << QByteArray() << eachFile << 61;
+    QTest::addRow("over an existing file") << QByteArray("old invoice\r\n") << eachFile << 61;
+    // The caller syncs the whole batch later; the file itself is not synced.
+    QTest::addRow("synced later") << QByteArray("old invoice\r\n") << int(FileSync::Later) << 0;
+}
+
+void TestPlatform::writeTextFileSyncFails()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(int, sync);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("invoice.htm");
+    if (!old.isEmpty())
+        QVERIFY(writeBytes(path, old));
+    const QString text = "new invoice\r\n";
+    {
+        const FailingSync failing(dir.path(), ENOSPC);
+        QCOMPARE(errorOf([&] { platform::writeTextFile(path, text, TextEncoding::Ascii, FileSync(sync)); }),
+                 error);
+    }
+    QCOMPARE(readBytes(path), error ? (old.isEmpty() ? QByteArray("<unreadable>") : old) : text.toLatin1());
+    // No temporary file left behind.
+    const QStringList expected = old.isEmpty() && error ? QStringList{} : QStringList{"invoice.htm"};
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
 }
 
 // A target that is no regular file is written where it is, never replaced.
