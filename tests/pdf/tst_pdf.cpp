@@ -81,22 +81,6 @@ QStringList sortedWords(const QString &text)
     return words;
 }
 
-// "WIDTHxHEIGHT" of every picture in the PDF, as pdfimages lists them.
-QStringList imageSizes(const QString &path)
-{
-    QStringList sizes;
-    const QStringList lines = runPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                  .mid(2);
-    for (const QString &line : lines) {
-        // Pictures, not the masks of their transparency.
-        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (fields.size() > 4 && fields[2] == QLatin1String("image"))
-            sizes << fields[3] + QLatin1Char('x') + fields[4];
-    }
-    return sizes;
-}
-
 QImage picture(int width, int height, QColor color)
 {
     QImage image(width, height, QImage::Format_RGB32);
