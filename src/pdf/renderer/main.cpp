@@ -75,6 +75,20 @@ const char noFramesScript[] = R"JS((function () {
     }
 })())JS";
 
+// How tall the document is on screen, in CSS pixels, and whether an @page
+// rule sets the paper itself.
+const char extentScript[] = R"JS((function () {
+    var sized = false;
+    for (var s = 0; s < document.styleSheets.length; ++s) {
+        var rules;
+        try { rules = document.styleSheets[s].cssRules; } catch (e) { continue; }
+        for (var r = 0; r < rules.length; ++r)
+            if (rules[r].type === CSSRule.PAGE_RULE && rules[r].style.getPropertyValue('size'))
+                sized = true;
+    }
+    return { height: document.documentElement.scrollHeight, sized: sized };
+})())JS";
+
 // The document's own @page margins, read by a script of ours: the page's
 // scripts stay off, ours runs in a world of its own. Chromium honours the
 // @page size by itself but takes the margins from the layout it is given.
@@ -183,7 +197,7 @@ private:
             in >> request.ranges;
             if (in.status() != QDataStream::Ok)
                 return fail(QStringLiteral("a garbled request"));
-            m_render = Rendering{request, false};
+            m_render = Rendering{request, false, {}};
             m_page.expectingLoad = true;
             m_page.load(m_scheme.serve(request.html, request.baseUrl));
             return;
@@ -215,6 +229,11 @@ private:
             return fail(QStringLiteral("the invoice page did not load"));
         const quint64 request = m_request;
         m_page.runJavaScript(QString::fromUtf8(noFramesScript), QWebEngineScript::ApplicationWorld);
+        m_page.runJavaScript(QString::fromUtf8(extentScript), QWebEngineScript::ApplicationWorld,
+                             [this, request](const QVariant &extent) {
+                                 if (current(request))
+                                     m_render->extent = extent.toMap();
+                             });
         m_page.runJavaScript(QString::fromUtf8(pageMarginsScript), QWebEngineScript::ApplicationWorld,
                              [this, request](const QVariant &margins) {
                                  if (current(request))
@@ -235,6 +254,17 @@ private:
         // Refused, and the given margins kept, where they would leave no room.
         layout.setMargins(QMarginsF(side("left", given.left()), side("top", given.top()),
                                     side("right", given.right()), side("bottom", given.bottom())));
+        // Chromium lays out the whole document for print before it draws the
+        // first page, which for megabytes of rows takes minutes and gigabytes.
+        // The screen's layout is already done: a document far taller than the
+        // page limit on this paper is refused before that. Twice the limit,
+        // as the screen's width is not the paper's.
+        if (!m_render->extent.value(QStringLiteral("sized")).toBool()) {
+            const double pageHeight = layout.paintRect(QPageLayout::Point).height() * 96 / 72; // CSS px
+            const double height = m_render->extent.value(QStringLiteral("height")).toDouble();
+            if (pageHeight > 0 && height / pageHeight > 2.0 * MaxPages)
+                return fail(pageLimitPassed());
+        }
         const quint64 request = m_request;
         m_page.printToPdf(
             [this, request](const QByteArray &pdf) {
@@ -290,6 +320,12 @@ private:
         return true;
     }
 
+    static QString pageLimitPassed()
+    {
+        return QStringLiteral("the invoice has more than %1 pages, the most an invoice may have")
+            .arg(MaxPages);
+    }
+
     // Empty when the PDF keeps within the bounds; else which one it passes.
     QString checkBounds(const QByteArray &pdf)
     {
@@ -298,8 +334,7 @@ private:
             return problem;
         const int pages = m_document.pageCount();
         if (pages > MaxPages)
-            return QStringLiteral("the invoice has more than %1 pages, the most an invoice may have")
-                .arg(MaxPages);
+            return pageLimitPassed();
         for (int page = 0; page < pages; ++page) {
             const QSizeF size = m_document.pagePointSize(page);
             if (size.width() > MaxPageSidePoints + 1 || size.height() > MaxPageSidePoints + 1)
@@ -396,6 +431,7 @@ private:
     struct Rendering : RenderRequest
     {
         bool loaded = false;
+        QVariantMap extent; // from extentScript
     };
     std::optional<Rendering> m_render;
 
