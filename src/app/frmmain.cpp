@@ -4,10 +4,10 @@
 #include "frmpreview.h"
 #include "htmlinvoice.h"
 #include "invoiceprinting.h"
-#include "pdffile.h"
 #include "pdfinvoice.h"
 #include "pdfrenderer.h"
 #include "qtprintdialogbackend.h"
+#include "textfile.h"
 #include "widgetcontrols.h"
 
 #include "formrecording.h"
@@ -588,7 +588,7 @@ void frmMain::showPreview(const std::shared_ptr<const invoice::FilledInvoice> &f
             m_err,
             [this, &pdf] {
                 const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
-                pdf::savePdfFile(path, pdf);
+                platform::writeBinaryFile(path, pdf);
             },
             [this] { reportUnlessCancelled(); });
     });
@@ -606,7 +606,7 @@ void frmMain::mnuExportPdf_Click()
             const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
             runInBackground(
                 [this, filled, path] {
-                    pdf::savePdfFile(path, invoice::renderPdfInvoice(*filled, renderer()));
+                    platform::writeBinaryFile(path, invoice::renderPdfInvoice(*filled, renderer()));
                 },
                 raiseFailure, [this] { reportUnlessCancelled(); });
         },

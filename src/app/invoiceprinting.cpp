@@ -1,7 +1,7 @@
 #include "invoiceprinting.h"
 
-#include "pdffile.h"
 #include "pdfinvoice.h"
+#include "textfile.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -14,7 +14,7 @@ constexpr int MaxPrintDotsPerInch = 300;
 
 platform::Error printerError(const QString &reason)
 {
-    return platform::Error(pdf::RenderFailed, QStringLiteral("Printer error: ") + reason);
+    return platform::Error(platform::ErrorNumber::RenderFailed, QStringLiteral("Printer error: ") + reason);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void printInvoice(const invoice::FilledInvoice &invoice, QPrinter &printer, pdf:
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty())
             throw printerError(QStringLiteral("no printer and no file to print to"));
-        pdf::savePdfFile(printer.outputFileName(), pdf);
+        platform::writeBinaryFile(printer.outputFileName(), pdf);
         return;
     }
     paintPdfPages(pdf, printer, renderer);

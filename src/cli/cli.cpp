@@ -4,9 +4,9 @@
 #include "controls.h"
 #include "error.h"
 #include "htmlinvoice.h"
-#include "pdffile.h"
 #include "pdfinvoice.h"
 #include "report.h"
+#include "textfile.h"
 #include "windowspath.h"
 
 #include <QDir>
@@ -72,14 +72,6 @@ int reportFailure(const platform::Error &error)
     return ExitFailure;
 }
 
-void writePdfToStandardOutput(const QByteArray &bytes)
-{
-    std::fflush(stdout);
-    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
-}
-
 // What the window's Save writes after start-up and a pick of `invoiceText`.
 // The seller block is the one start-up filled; the rest comes from the pick.
 // FILE "-" is standard output. With a renderer, the same invoice as PDF.
@@ -110,9 +102,9 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
         const QByteArray pdfBytes = invoice::renderPdfInvoice(
             invoice::fillInvoiceTemplate(form, platform::programDirectory()), *renderer);
         if (toStandardOutput)
-            writePdfToStandardOutput(pdfBytes);
+            platform::writeStandardOutput(pdfBytes);
         else
-            pdf::savePdfFile(file, pdfBytes);
+            platform::writeBinaryFile(file, pdfBytes, sync);
     } else if (toStandardOutput) {
         invoice::printInvoice(invoice::fillInvoiceTemplate(form, platform::programDirectory()));
     } else {

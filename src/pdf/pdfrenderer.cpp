@@ -67,7 +67,8 @@ void Renderer::failed(const QString &reason)
         m_process->waitForFinished(3000);
     }
     m_process.reset();
-    throw platform::Error(RenderFailed, QStringLiteral("The invoice could not be rendered: ") + reason);
+    throw platform::Error(platform::ErrorNumber::RenderFailed,
+                          QStringLiteral("The invoice could not be rendered: ") + reason);
 }
 
 QByteArray Renderer::exchange(const QByteArray &request)

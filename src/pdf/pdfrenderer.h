@@ -17,9 +17,6 @@ class QProcess;
 
 namespace pdf {
 
-// The renderer failed: it could not be started, stopped, hung or said no.
-constexpr int RenderFailed = 482;
-
 // How the renderer is run. The defaults suit the program; tests point
 // `program` elsewhere and shorten the wait.
 struct RendererSettings
@@ -33,7 +30,7 @@ struct RendererSettings
 QPageLayout defaultPageLayout(const QLocale &locale = QLocale());
 
 // The HTML-to-PDF renderer program, started on first use and kept for every
-// request after it; it ends with this object. Every failure is RenderFailed,
+// request after it; it ends with this object. Every failure is error 482,
 // after which the next request starts a fresh renderer.
 class Renderer
 {

@@ -20,6 +20,17 @@ namespace pdf::protocol {
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
 constexpr quint32 MaxFrameBytes = 1024u * 1024u * 1024u;
 
+// The bounds of what the renderer makes, whatever the markup asks for; past
+// one the request fails and its reason names the bound.
+// An invoice of more pages is markup gone wrong, not a bill: a few lines of
+// style can ask for tens of thousands of pages.
+constexpr int MaxPages = 1000;
+// 200 in a side, the largest page PDF readers show (Acrobat's 14,400 units).
+constexpr double MaxPageSidePoints = 14400;
+// A page picture for the preview or a printer: 16 Mi pixels, 64 MiB. Letter
+// and A4 at 300 dpi take 8.7 Mi; a larger page gets fewer dots per inch.
+constexpr qint64 MaxPagePixels = 16 * 1024 * 1024;
+
 enum class Kind : quint8 { Render = 1, Rasterize = 2 };
 enum class Status : quint8 { Done = 0, Failed = 1 };
 
@@ -38,14 +49,18 @@ struct RasterizeRequest
     double dotsPerInch = 96;
 };
 
-inline QByteArray frame(const QByteArray &payload)
+// The 4 bytes that go before a payload of `size` bytes.
+inline QByteArray frameHeader(quint32 size)
 {
     QByteArray bytes;
-    bytes.reserve(payload.size() + 4);
-    const auto size = quint32(payload.size());
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes.append(char((size >> shift) & 0xff));
-    return bytes + payload;
+    return bytes;
+}
+
+inline QByteArray frame(const QByteArray &payload)
+{
+    return frameHeader(quint32(payload.size())) + payload;
 }
 
 // The payload size at the start of `header` (4 bytes).
@@ -97,12 +112,13 @@ inline QByteArray encode(const RasterizeRequest &request)
     return payload;
 }
 
-// Pictures go raw: encoding a printer-sized page as PNG would cost more than rendering it.
+// Pictures go raw: encoding a printer-sized page as PNG would cost more than
+// rendering it. Written as a QByteArray reads back, without a copy of its own.
 inline void writeImage(QDataStream &out, const QImage &image)
 {
     const QImage picture = image.convertToFormat(QImage::Format_RGB32);
-    out << qint32(picture.width()) << qint32(picture.height())
-        << QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes());
+    out << qint32(picture.width()) << qint32(picture.height());
+    out.writeBytes(reinterpret_cast<const char *>(picture.constBits()), uint(picture.sizeInBytes()));
 }
 
 inline QImage readImage(QDataStream &in)

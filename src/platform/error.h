@@ -22,6 +22,9 @@ constexpr int PermissionDenied = 70;
 constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidUseOfNull = 94;
+// The PDF renderer could not be started, stopped, hung, or refused the
+// invoice (a page past the bounds, a page that did not load).
+constexpr int RenderFailed = 482;
 constexpr int CancelSelected = 32755;
 
 // The job database's.

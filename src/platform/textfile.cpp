@@ -348,9 +348,12 @@ QString linkTarget(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// What a file is to hold: it hands its bytes, in pieces, to the writer given.
+using Content = std::function<void(const std::function<void(QByteArrayView)> &write)>;
+
 // A device, a FIFO or a socket: written where it is. Opening does not wait for
 // a reader; a FIFO that nobody reads fails at once.
-void writeInPlace(const QByteArray &nativePath, const QString &text, TextEncoding encoding)
+void writeInPlace(const QByteArray &nativePath, const Content &content)
 {
     Descriptor file(::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
@@ -359,7 +362,7 @@ void writeInPlace(const QByteArray &nativePath, const QString &text, TextEncodin
     if (::fstat(file.get(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
         throw runtimeError(ErrorNumber::PathFileAccessError);
     const HeldBackSigpipe heldBack;
-    encodeInPieces(text, encoding, [&](QByteArrayView bytes) { writeAll(file.get(), bytes); });
+    content([&](QByteArrayView bytes) { writeAll(file.get(), bytes); });
     file.close();
 }
 
@@ -375,8 +378,7 @@ QByteArray temporaryName(const QString &target)
 
 // Writes a new file beside the target and renames it into place once every
 // byte is written: the target is either the old file or the whole new one.
-void replaceFile(const QString &target, const struct stat *existing, const QString &text,
-                 TextEncoding encoding, FileSync sync)
+void replaceFile(const QString &target, const struct stat *existing, const Content &content, FileSync sync)
 {
     QByteArray temporary;
     int fd = -1;
@@ -390,7 +392,7 @@ void replaceFile(const QString &target, const struct stat *existing, const QStri
     try {
         if (existing)
             ::fchmod(file.get(), existing->st_mode & 07777);
-        encodeInPieces(text, encoding, [&](QByteArrayView bytes) { writeAll(file.get(), bytes); });
+        content([&](QByteArrayView bytes) { writeAll(file.get(), bytes); });
         if (sync == FileSync::EachFile && ::fdatasync(file.get()) != 0)
             throw fileError(errno);
         file.close();
@@ -667,7 +669,10 @@ void LineReader::skipLine()
     takeLine(nullptr);
 }
 
-void writeTextFile(const QString &path, const QString &text, TextEncoding encoding, FileSync sync)
+namespace {
+
+// The one way a file is saved, whatever it holds.
+void writeFile(const QString &path, const Content &content, FileSync sync)
 {
     if (path.isEmpty())
         throw runtimeError(ErrorNumber::BadFileNameOrNumber);
@@ -680,26 +685,46 @@ void writeTextFile(const QString &path, const QString &text, TextEncoding encodi
         const QString target = linkTarget(path);
         if (!folderExists(target))
             throw runtimeError(ErrorNumber::PathNotFound);
-        replaceFile(target, nullptr, text, encoding, sync);
+        replaceFile(target, nullptr, content, sync);
         return;
     }
     if (S_ISDIR(status.st_mode))
         throw runtimeError(ErrorNumber::PathFileAccessError);
     if (!S_ISREG(status.st_mode)) {
-        writeInPlace(nativePath, text, encoding);
+        writeInPlace(nativePath, content);
         return;
     }
     // A read-only file is refused even where the user could replace it (as an
     // administrator can): the save would otherwise swap it for a new file.
     if (!(status.st_mode & S_IWUSR) || ::access(nativePath.constData(), W_OK) != 0)
         throw runtimeError(ErrorNumber::PermissionDenied);
-    replaceFile(linkTarget(path), &status, text, encoding, sync);
+    replaceFile(linkTarget(path), &status, content, sync);
+}
+
+} // namespace
+
+void writeTextFile(const QString &path, const QString &text, TextEncoding encoding, FileSync sync)
+{
+    writeFile(
+        path, [&](const auto &write) { encodeInPieces(text, encoding, write); }, sync);
+}
+
+void writeBinaryFile(const QString &path, QByteArrayView bytes, FileSync sync)
+{
+    writeFile(
+        path, [bytes](const auto &write) { write(bytes); }, sync);
 }
 
 void writeStandardOutput(const QString &text, TextEncoding encoding)
 {
     const HeldBackSigpipe heldBack;
     encodeInPieces(text, encoding, [](QByteArrayView bytes) { writeAll(STDOUT_FILENO, bytes); });
+}
+
+void writeStandardOutput(QByteArrayView bytes)
+{
+    const HeldBackSigpipe heldBack;
+    writeAll(STDOUT_FILENO, bytes);
 }
 
 void syncFileSystem(const QString &folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
 
@@ -83,8 +84,17 @@ enum class FileSync {
 void writeTextFile(const QString &path, const QString &text, TextEncoding encoding,
                    FileSync sync = FileSync::EachFile);
 
+// Writes `bytes` to path exactly as writeTextFile writes text (a PDF goes
+// this way): the same replacing of a regular file, the same writing in place
+// of anything else, the same errors.
+void writeBinaryFile(const QString &path, QByteArrayView bytes, FileSync sync = FileSync::EachFile);
+
 // Writes `text` in `encoding` to standard output.
 void writeStandardOutput(const QString &text, TextEncoding encoding);
+
+// Writes `bytes` to standard output; a reader that has gone is error 75, not
+// the end of the program.
+void writeStandardOutput(QByteArrayView bytes);
 
 // Forces everything written so far on the file system that holds folder onto
 // the disk.

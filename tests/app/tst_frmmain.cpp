@@ -155,6 +155,7 @@ private slots:
     void exportPdf();
     void printOnPdfPrinter();
     void preview();
+    void pdfCommandsReadNothingOutsideTheTemplateFolder();
     void printerGetsPictures();
 
     void exitEndsTheProgram();
@@ -1155,6 +1156,95 @@ void tst_frmMain::preview()
         QVERIFY(page);
         QVERIFY(page->pixmap().toImage() != firstPages.first());
     });
+}
+
+// The customer's line carries markup that names a file outside the template's
+// folder: Export PDF, Print to a PDF file and Preview show the invoice, its
+// logo beside the template, and nothing of the file; past the page limit
+// each says so.
+void tst_frmMain::pdfCommandsReadNothingOutsideTheTemplateFolder()
+{
+    ScriptedPrintDialog printDialog;
+    startWindow();
+    m_window->setPrintDialog(printDialog);
+    showInvoice(QStringLiteral("1001"));
+    QTemporaryDir secret;
+    QTemporaryDir out;
+    writeBytes(secret.filePath(QStringLiteral("secret.txt")), "SECRET-OUTSIDE-THE-FOLDER\n");
+    QImage picture(37, 23, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(secret.filePath(QStringLiteral("secret.png"))));
+    picture = QImage(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(QDir(m_programDir).filePath(QStringLiteral("logo.png"))));
+    writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")),
+               "<html><body><img src=\"logo.png\"><h1>Invoice (Number)</h1>\r\n"
+               "<p>(SoldToAddress1), (SoldToAddress2)</p></body></html>\r\n");
+    const auto removeLogo =
+        qScopeGuard([this] { QFile::remove(QDir(m_programDir).filePath(QStringLiteral("logo.png"))); });
+    const QString markup = QStringLiteral("<iframe src=\"file://%1/secret.txt\"></iframe>"
+                                          "<img src=\"file://%1/secret.png\"><img src=\"%1/secret.png\">");
+    control<QLineEdit>("txtSoldTo2")->setText(markup.arg(secret.path()));
+
+    m_dialog.choose(out.filePath(QStringLiteral("exported.pdf")));
+    control<QAction>("mnuExportPdf")->trigger();
+    waitUntilIdle();
+    printDialog.file = out.filePath(QStringLiteral("printed.pdf"));
+    control<QAction>("mnuPrint")->trigger();
+    waitUntilIdle();
+    QVERIFY(prompts(m_box).isEmpty());
+    for (const QString &name : {QStringLiteral("exported.pdf"), QStringLiteral("printed.pdf")}) {
+        const QString text = pdfText(out.filePath(name));
+        QVERIFY2(text.contains(QLatin1String("Invoice 1001")) &&
+                     !text.contains(QLatin1String("SECRET-OUTSIDE-THE-FOLDER")),
+                 qPrintable(text));
+        const QStringList images = imageSizes(out.filePath(name));
+        QVERIFY2(images.contains(QLatin1String("40x40")) && !images.contains(QLatin1String("37x23")),
+                 qPrintable(images.join(u' ')));
+    }
+
+    // The preview is the picture of the same markup naming files that do not exist.
+    const auto previewPicture = [this](QImage &shown) {
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<frmPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            poll.stop();
+            if (const QLabel *page = preview->findChild<QLabel *>(QStringLiteral("page1")))
+                shown = page->pixmap().toImage();
+            preview->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+        });
+        poll.start(20);
+        control<QAction>("mnuPreview")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isNull(), 30000);
+        waitUntilIdle();
+    };
+    QImage attacked;
+    previewPicture(attacked);
+    control<QLineEdit>("txtSoldTo2")
+        ->setText(markup.arg(QDir(m_programDir).filePath(QStringLiteral("missing"))));
+    QImage harmless;
+    previewPicture(harmless);
+    QCOMPARE(attacked.size(), harmless.size());
+    QVERIFY(attacked == harmless);
+    QVERIFY(prompts(m_box).isEmpty());
+
+    // Past the page limit: the error, and no file.
+    control<QLineEdit>("txtSoldTo2")->setText(QStringLiteral("<div style=\"height: 30000000px\"></div>"));
+    m_dialog.choose(out.filePath(QStringLiteral("endless.pdf")));
+    control<QAction>("mnuExportPdf")->trigger();
+    waitUntilIdle();
+    printDialog.file = out.filePath(QStringLiteral("endless-printed.pdf"));
+    control<QAction>("mnuPrint")->trigger();
+    waitUntilIdle();
+    control<QAction>("mnuPreview")->trigger();
+    waitUntilIdle();
+    const QString limit = QStringLiteral("482: The invoice could not be rendered: the invoice has more than "
+                                         "1000 pages, the most an invoice may have");
+    QCOMPARE(prompts(m_box), QStringList(3, limit));
+    QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("endless.pdf"))));
+    QVERIFY(!QFileInfo::exists(printDialog.file));
 }
 
 void tst_frmMain::printerGetsPictures()

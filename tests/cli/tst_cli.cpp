@@ -251,42 +251,50 @@ private slots:
     }
 
     // Only a regular file is ever replaced: a device or a FIFO is written in
-    // place, with or without --force, and "-" is standard output.
+    // place, with or without --force, and "-" is standard output. The HTML
+    // and the PDF export share the one save, so each case runs for both.
     void exportToSpecialTargets_data()
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("force");
+        QTest::addColumn<bool>("pdf");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("err");
-        QTest::addColumn<QByteArray>("out");
-        QTest::addColumn<QByteArray>("readerGets");
+        QTest::addColumn<QString>("receiver"); // who gets the invoice: out, reader or nobody
 
-        QTest::addRow("device, --force")
-            << "/dev/null" << true << 0 << QByteArray() << QByteArray() << QByteArray();
-        QTest::addRow("-") << "-" << false << 0 << QByteArray() << invoiceSeven << QByteArray();
-        QTest::addRow("/dev/stdout") << "/dev/stdout" << false << 0 << QByteArray() << invoiceSeven
-                                     << QByteArray();
-        QTest::addRow("FIFO with a reader, --force")
-            << "fifo" << true << 0 << QByteArray() << QByteArray() << invoiceSeven;
-        QTest::addRow("FIFO nobody reads, --force")
-            << "lonely fifo" << true << 1 << QByteArray("Error 75: Path/File access error\n") << QByteArray()
-            << QByteArray();
+        for (const bool pdf : {false, true}) {
+            const char *format = pdf ? "PDF" : "HTML";
+            QTest::addRow("%s, device, --force", format)
+                << "/dev/null" << true << pdf << 0 << QByteArray() << "nobody";
+            QTest::addRow("%s, our own device node", format)
+                << "null device" << false << pdf << 0 << QByteArray() << "nobody";
+            QTest::addRow("%s, -", format) << "-" << false << pdf << 0 << QByteArray() << "out";
+            QTest::addRow("%s, /dev/stdout into a pipe", format)
+                << "/dev/stdout" << false << pdf << 0 << QByteArray() << "out";
+            QTest::addRow("%s, FIFO with a reader", format)
+                << "fifo" << false << pdf << 0 << QByteArray() << "reader";
+            QTest::addRow("%s, FIFO with a reader, --force", format)
+                << "fifo" << true << pdf << 0 << QByteArray() << "reader";
+            QTest::addRow("%s, FIFO nobody reads, --force", format)
+                << "lonely fifo" << true << pdf << 1 << QByteArray("Error 75: Path/File access error\n")
+                << "nobody";
+        }
     }
 
     void exportToSpecialTargets()
     {
         QFETCH(QString, target);
         QFETCH(bool, force);
+        QFETCH(bool, pdf);
         QFETCH(int, exitCode);
         QFETCH(QByteArray, err);
-        QFETCH(QByteArray, out);
-        QFETCH(QByteArray, readerGets);
+        QFETCH(QString, receiver);
 
         QTemporaryDir specialDir; // for the FIFO or the device node
         std::unique_ptr<FifoReader> reader;
         if (target.contains(QLatin1String("fifo"))) {
             const bool withReader = target == QLatin1String("fifo");
-            target = specialDir.filePath(QStringLiteral("invoice.htm"));
+            target = specialDir.filePath(QStringLiteral("invoice"));
             QVERIFY(makeFifo(target));
             if (withReader) {
                 reader = std::make_unique<FifoReader>(target);
@@ -303,13 +311,26 @@ private slots:
                               target};
         if (force)
             arguments << QStringLiteral("--force");
+        if (pdf)
+            arguments << QStringLiteral("--pdf");
         const RunResult r = run(arguments);
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.err, err);
-        QCOMPARE(r.out, out);
         QCOMPARE(fileType(target), typeBefore);
-        if (reader)
-            QCOMPARE(reader->readAvailable(), readerGets);
+        const QByteArray got = receiver == QLatin1String("out")      ? r.out
+                               : receiver == QLatin1String("reader") ? reader->readAvailable()
+                                                                     : QByteArray();
+        if (receiver != QLatin1String("out"))
+            QCOMPARE(r.out, QByteArray());
+        if (receiver == QLatin1String("nobody")) {
+            QCOMPARE(got, QByteArray());
+        } else if (!pdf) {
+            QCOMPARE(got, invoiceSeven);
+        } else {
+            QVERIFY2(got.startsWith("%PDF-") && got.trimmed().endsWith("%%EOF"), got.left(40).constData());
+            const QString text = pdfText(PdfBytesFile(got).path());
+            QVERIFY2(text.contains(QLatin1String("Invoice 7")), qPrintable(text));
+        }
     }
 
     // The seller file and the template beside the program fail at once when
@@ -660,16 +681,24 @@ private slots:
         QCOMPARE(pdfText(QDir(dir).filePath(QStringLiteral("invoice-7.pdf"))), text);
     }
 
+    // A job file is read as it stands: its markup may run nothing, fetch
+    // nothing and read no file outside the template's folder.
     void pdfOfAJobFileWithMarkup()
     {
         const LoopbackListener listener;
         QVERIFY(listener.port() > 0);
+        const QString secret = path(QStringLiteral("secret.txt"));
+        writeFile(secret, "SECRET-OF-THE-MACHINE\n");
         const QString jobs = path(QStringLiteral("markup.txt"));
-        writeFile(
-            jobs,
-            jobFile(
-                QStringLiteral("Harbour Cafe<script>document.body.innerHTML = 'TAMPERED'</script>"),
-                QStringLiteral("<img src=\"http://127.0.0.1:%1/logo.png\">555-0199").arg(listener.port())));
+        writeFile(jobs,
+                  jobFile(QStringLiteral("Harbour Cafe<script>document.body.innerHTML = 'TAMPERED'</script>"
+                                         "<iframe src=\"file://%1\"></iframe>"
+                                         "<iframe style=\"transform: scale(0.002)\" src=\"%1\"></iframe>")
+                              .arg(secret),
+                          QStringLiteral("<img src=\"http://127.0.0.1:%1/logo.png\">555-0199"
+                                         "<link rel=\"stylesheet\" href=\"%2\">")
+                              .arg(listener.port())
+                              .arg(secret)));
         const QString database =
             writeFixtureDatabase(m_dir, QStringLiteral("markup.mdb"),
                                  vornelTable(QStringLiteral("1\t9\tDesign\t2\t40\t%1\n").arg(jobs)));
@@ -679,7 +708,8 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         const QString text = pdfText(file);
         QVERIFY2(text.contains(QLatin1String("Invoice 9")) && text.contains(QLatin1String("Harbour Cafe")) &&
-                     text.contains(QLatin1String("555-0199")) && !text.contains(QLatin1String("TAMPERED")),
+                     text.contains(QLatin1String("555-0199")) && !text.contains(QLatin1String("TAMPERED")) &&
+                     !text.contains(QLatin1String("SECRET-OF-THE-MACHINE")),
                  qPrintable(text));
         QVERIFY2(!listener.connectionWaiting(), "the renderer connected to the network");
     }

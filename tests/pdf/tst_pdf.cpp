@@ -1,11 +1,13 @@
 #include "cssunits.h"
 #include "error.h"
 #include "loopbacklistener.h"
-#include "pdffile.h"
 #include "pdfinvoice.h"
 #include "pdftools.h"
+#include "renderprotocol.h"
+#include "specialfiles.h"
 #include "textfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,6 +81,13 @@ QStringList sortedWords(const QString &text)
     return words;
 }
 
+QImage picture(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
 // The left edge of the leftmost word, in points.
 double leftmostText(const QString &path)
 {
@@ -101,7 +110,11 @@ class TestPdf : public QObject
 
     QTemporaryDir m_programDir;
     QTemporaryDir m_outputDir;
-    pdf::Renderer m_renderer; // one for the whole test, as for an export of many
+    QTemporaryDir m_secretDir; // outside the template's folder: nothing of it may be read
+    pdf::Renderer m_renderer;  // one for the whole test, as for an export of many
+
+    static constexpr char secretText[] = "SECRET-7F3A-NEVER-PRINTED";
+    static constexpr char secretImage[] = "37x23"; // the size of secret.png
 
     QString output(const QString &name) const { return m_outputDir.filePath(name); }
     void setTemplate(const QByteArray &bytes)
@@ -119,8 +132,33 @@ class TestPdf : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_programDir.isValid() && m_outputDir.isValid());
+        QVERIFY(m_programDir.isValid() && m_outputDir.isValid() && m_secretDir.isValid());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+        // The secret in every form a page could show: text, page, style sheet, picture, SVG.
+        const QDir secret(m_secretDir.path());
+        const QByteArray text = secretText;
+        QVERIFY(writeBytes(secret.filePath(QStringLiteral("secret.txt")), text + "\n"));
+        QVERIFY(writeBytes(secret.filePath(QStringLiteral("secret.htm")), "<p>" + text + "</p>"));
+        QVERIFY(writeBytes(secret.filePath(QStringLiteral("secret.css")),
+                           "body::after { content: \"" + text + "\" }"));
+        QVERIFY(writeBytes(secret.filePath(QStringLiteral("secret.svg")),
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\"><text id=\"t\" y=\"20\">" + text +
+                               "</text></svg>"));
+        QVERIFY(picture(37, 23, Qt::blue).save(secret.filePath(QStringLiteral("secret.png"))));
+
+        // Beside the template: a logo and a style sheet of its own, links that
+        // lead out, and a FIFO that nobody ever writes.
+        const QDir program(m_programDir.path());
+        QVERIFY(picture(40, 40, Qt::red).save(program.filePath(QStringLiteral("logo.png"))));
+        QVERIFY(writeBytes(program.filePath(QStringLiteral("inside.css")),
+                           ".inside::after { content: \"INSIDE-STYLE\" }"));
+        for (const char *name : {"secret.txt", "secret.png"})
+            QVERIFY(QFile::link(secret.filePath(QLatin1String(name)),
+                                program.filePath(QStringLiteral("link-") + QLatin1String(name))));
+        QVERIFY(QFile::link(secret.path(), program.filePath(QStringLiteral("linked-folder"))));
+        QVERIFY(makeFifo(program.filePath(QStringLiteral("fifo.png"))));
+        QVERIFY(makeFifo(program.filePath(QStringLiteral("fifo.css"))));
     }
 
     void init()
@@ -136,7 +174,7 @@ private slots:
         MemoryInvoiceForm window;
         showInvoice(window, workedRows);
         const QString file = output(QStringLiteral("1001.pdf"));
-        pdf::savePdfFile(file, render(window));
+        platform::writeBinaryFile(file, render(window));
 
         const QString text = pdfText(file);
         QStringList expected = {QStringLiteral("No. 1001"),
@@ -268,6 +306,253 @@ private slots:
         QVERIFY2(!listener.connectionWaiting(), "the renderer connected to the network");
     }
 
+    // Markup in a service name, as a job file can carry it, tried as an
+    // attacker would: the PDF holds the invoice and nothing of the secret
+    // files outside the template's folder, in its text or its pictures.
+    void staysInsideTemplateFolder_data()
+    {
+        QTest::addColumn<QString>("markup");         // @S: the secret folder, @UP: ../ to the root
+        QTest::addColumn<QString>("shows");          // text the PDF must carry, if any
+        QTest::addColumn<QString>("showsImage");     // a picture it must carry, if any
+        QTest::addColumn<QStringList>("neverShown"); // besides the secret
+
+        const QStringList none;
+        QTest::addRow("iframe, file:") << "<iframe src=\"file://@S/secret.txt\"></iframe>"
+                                       << ""
+                                       << "" << none;
+        QTest::addRow("iframe scaled to nothing")
+            << "<iframe style=\"transform: scale(0.002)\" src=\"file://@S/secret.htm\"></iframe>"
+            << ""
+            << "" << none;
+        QTest::addRow("object") << "<object data=\"file://@S/secret.htm\" type=\"text/html\"></object>"
+                                << ""
+                                << "" << none;
+        QTest::addRow("embed") << "<embed src=\"file://@S/secret.htm\" type=\"text/html\">"
+                               << ""
+                               << "" << none;
+        QTest::addRow("embedded SVG picture")
+            << "<object data=\"file://@S/secret.svg\"></object><embed src=\"file://@S/secret.svg\">"
+            << ""
+            << "" << none;
+        QTest::addRow("SVG foreignObject")
+            << "<svg width=\"300\" height=\"200\"><foreignObject width=\"300\" height=\"200\">"
+               "<iframe src=\"file://@S/secret.htm\"></iframe></foreignObject></svg>"
+            << ""
+            << "" << none;
+        QTest::addRow("srcdoc") << "<iframe srcdoc=\"<p>FRAMED-TEXT</p><iframe "
+                                   "src='file://@S/secret.htm'></iframe>\"></iframe>"
+                                << ""
+                                << "" << QStringList{QStringLiteral("FRAMED-TEXT")};
+        QTest::addRow("frame of the folder itself")
+            << "<iframe src=\"./\"></iframe><iframe src=\"inside.css\"></iframe>"
+            << ""
+            << "" << QStringList{QStringLiteral("logo.png"), QStringLiteral("INSIDE-STYLE")};
+        QTest::addRow("base href") << "<base href=\"file://@S/\"><img src=\"secret.png\">"
+                                      "<link rel=\"stylesheet\" href=\"secret.css\">"
+                                      "<iframe src=\"secret.txt\"></iframe>"
+                                   << ""
+                                   << "" << none;
+        QTest::addRow("../ out of the folder")
+            << "<img src=\"@UP@S/secret.png\"><link rel=\"stylesheet\" href=\"@UP@S/secret.css\">"
+               "<iframe src=\"@UP@S/secret.htm\"></iframe>"
+            << ""
+            << "" << none;
+        QTest::addRow("path without scheme")
+            << "<img src=\"@S/secret.png\"><link rel=\"stylesheet\" href=\"@S/secret.css\">"
+               "<iframe src=\"@S/secret.htm\"></iframe>"
+            << ""
+            << "" << none;
+        QTest::addRow("symbolic links")
+            << "<img src=\"link-secret.png\"><img src=\"linked-folder/secret.png\">"
+               "<link rel=\"stylesheet\" href=\"linked-folder/secret.css\">"
+               "<iframe src=\"link-secret.txt\"></iframe>"
+            << ""
+            << "" << none;
+        QTest::addRow("img, file:") << "<img src=\"file://@S/secret.png\">"
+                                    << ""
+                                    << "" << none;
+        QTest::addRow("CSS url()")
+            << "<div style=\"width: 37px; height: 23px; background: url('file://@S/secret.png')\"></div>"
+            << ""
+            << "" << none;
+        QTest::addRow("@import") << "<style>@import url(\"file://@S/secret.css\");</style>"
+                                 << ""
+                                 << "" << none;
+        QTest::addRow("link rel=stylesheet") << "<link rel=\"stylesheet\" href=\"file://@S/secret.css\">"
+                                             << ""
+                                             << "" << none;
+        QTest::addRow("SVG image")
+            << "<svg width=\"40\" height=\"30\"><image href=\"file://@S/secret.png\" width=\"37\" "
+               "height=\"23\"/></svg>"
+            << ""
+            << "" << none;
+        QTest::addRow("SVG use")
+            << "<svg width=\"300\" height=\"40\"><use href=\"file://@S/secret.svg#t\"/></svg>"
+            << ""
+            << "" << none;
+        QTest::addRow("/proc") << "<link rel=\"stylesheet\" href=\"file:///proc/self/environ\">"
+                                  "<img src=\"@UP/proc/self/root@S/secret.png\">"
+                               << ""
+                               << "" << none;
+        QTest::addRow("FIFO in the folder")
+            << "<img src=\"fifo.png\"><link rel=\"stylesheet\" href=\"fifo.css\">"
+            << ""
+            << "" << none;
+
+        // What the folder may give still shows.
+        QTest::addRow("logo in the folder") << "<img src=\"logo.png\">"
+                                            << ""
+                                            << "40x40" << none;
+        QTest::addRow("style sheet in the folder")
+            << "<link rel=\"stylesheet\" href=\"inside.css\"><span class=\"inside\"></span>"
+            << "INSIDE-STYLE"
+            << "" << none;
+        QTest::addRow("data: picture")
+            << "<img "
+               "src=\"data:image/gif;base64,R0lGODlhAwACAIAAAP8AAP///yH5BAAAAAAALAAAAAADAAIAAAIChF0AOw==\">"
+            << ""
+            << "3x2" << none;
+    }
+
+    void staysInsideTemplateFolder()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, shows);
+        QFETCH(QString, showsImage);
+        QFETCH(QStringList, neverShown);
+        // A hang (a FIFO opened for reading) fails here rather than after a minute.
+        m_renderer.settings().answerTimeoutMs = 30000;
+        const QString up =
+            QStringLiteral("../").repeated(QDir::cleanPath(m_programDir.path()).count(u'/') + 2);
+        markup.replace(QStringLiteral("@UP"), up.chopped(1))
+            .replace(QStringLiteral("@S"), m_secretDir.path());
+
+        QList<QStringList> rows = workedRows;
+        rows[1][0] += markup;
+        MemoryInvoiceForm window;
+        showInvoice(window, rows);
+        const PdfBytesFile file(render(window));
+        const QString text = pdfText(file.path());
+        QVERIFY2(text.contains(QLatin1String("$746.25")) &&
+                     text.contains(QLatin1String("Countertop fitting")),
+                 qPrintable(text));
+        neverShown << QLatin1String(secretText);
+        for (const QString &never : neverShown)
+            QVERIFY2(!text.contains(never), qPrintable(never + QStringLiteral(" in:\n") + text));
+        if (!shows.isEmpty())
+            QVERIFY2(text.contains(shows), qPrintable(text));
+        const QStringList images = imageSizes(file.path());
+        QVERIFY2(!images.contains(QLatin1String(secretImage)), qPrintable(images.join(u' ')));
+        if (!showsImage.isEmpty())
+            QVERIFY2(images.contains(showsImage), qPrintable(images.join(u' ')));
+    }
+
+    // The page limit, whatever the markup asks for: an invoice of 1,000 pages
+    // still renders, one page more is error 482 naming the limit.
+    void pageLimit_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("pages"); // 0: refused
+
+        const QByteArray page = "<p style=\"break-after: page\">(Number)</p>";
+        QTest::addRow("1,000 pages") << page.repeated(pdf::protocol::MaxPages) << pdf::protocol::MaxPages;
+        QTest::addRow("1,001 pages") << page.repeated(pdf::protocol::MaxPages + 1) << 0;
+        QTest::addRow("30,000,000 px tall") << QByteArray("<div style=\"height: 30000000px\"></div>") << 0;
+    }
+
+    void pageLimit()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, pages);
+        setTemplate("<html><body>" + body + "</body></html>\n");
+        MemoryInvoiceForm window;
+        showInvoice(window, workedRows);
+        try {
+            const PdfBytesFile file(render(window));
+            QCOMPARE(pdfInfo(file.path(), QStringLiteral("Pages")).toInt(), pages);
+        } catch (const platform::Error &error) {
+            QVERIFY2(pages == 0, qPrintable(error.description()));
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QVERIFY2(error.description().contains(QLatin1String("more than 1000 pages")),
+                     qPrintable(error.description()));
+        }
+    }
+
+    // The largest page, and pictures of pages (preview, printer) bounded in
+    // pixels: a large page gets fewer dots per inch, not gigabytes.
+    void pageSize_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QSize>("picture"); // at 300 dpi; empty: the render is refused
+
+        QTest::addRow("Letter keeps 300 dpi") << QByteArray("letter") << QSize(2550, 3300);
+        // sqrt(16 Mi) = 4096 pixels a side at most.
+        QTest::addRow("100 in square") << QByteArray("100in 100in") << QSize(4092, 4092);
+        QTest::addRow("200 in by 10 in") << QByteArray("200in 10in") << QSize(18300, 915);
+        QTest::addRow("300 in square") << QByteArray("300in 300in") << QSize();
+    }
+
+    void pageSize()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QSize, picture);
+        setTemplate("<html><head><style>@page { size: " + page +
+                    " }</style></head><body><p>(Number)</p></body></html>\n");
+        MemoryInvoiceForm window;
+        showInvoice(window, workedRows);
+        QByteArray pdf;
+        try {
+            pdf = render(window);
+        } catch (const platform::Error &error) {
+            QVERIFY2(picture.isEmpty(), qPrintable(error.description()));
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QVERIFY2(
+                error.description().contains(QLatin1String("larger than the largest page, 200 in a side")),
+                qPrintable(error.description()));
+            return;
+        }
+        QVERIFY(!picture.isEmpty());
+        int pageCount = 0;
+        const QImage image = m_renderer.rasterize(pdf, 0, 300, pageCount);
+        QCOMPARE(pageCount, 1);
+        QVERIFY(qint64(image.width()) * image.height() <= pdf::protocol::MaxPagePixels);
+        QVERIFY2(qAbs(image.width() - picture.width()) <= 2 && qAbs(image.height() - picture.height()) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+    }
+
+    // An invoice past the 2 MB a data: URL may carry: a long one with a large
+    // logo inlined in the template.
+    void largeInvoice()
+    {
+        QImage noise(1000, 1000, QImage::Format_RGB32);
+        quint32 state = 12345;
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = (state = state * 1664525u + 1013904223u) >> 8;
+        }
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+        }
+        QVERIFY(png.size() > 2'500'000);
+        setTemplate("<html><body><img src=\"data:image/png;base64," + png.toBase64() +
+                    "\"><p>Invoice (Number)</p><p>(ServiceItems)</p></body></html>\n");
+        QList<QStringList> rows;
+        for (int line = 1; line <= 4000; ++line)
+            rows.append({QStringLiteral("Service line %1 of a long invoice").arg(line), QStringLiteral("1"),
+                         QStringLiteral("$1"), QStringLiteral("$1.00")});
+        MemoryInvoiceForm window;
+        showInvoice(window, rows);
+        const PdfBytesFile file(render(window));
+        const QString text = pdfText(file.path());
+        QVERIFY(text.contains(QLatin1String("Invoice 1001")));
+        QVERIFY(text.contains(QLatin1String("Service line 4000 of a long invoice")));
+        QVERIFY2(imageSizes(file.path()).contains(QLatin1String("1000x1000")),
+                 qPrintable(imageSizes(file.path()).join(u' ')));
+    }
+
     void logoBesideTemplateLoads()
     {
         // A relative link resolves against the template's folder: a picture beside it shows.
@@ -317,11 +602,12 @@ private slots:
         pdf::Renderer failing(settings);
         platform::InvoiceForm form = window.form();
         try {
-            pdf::savePdfFile(file, invoice::renderPdfInvoice(
-                                       invoice::fillInvoiceTemplate(form, m_programDir.path()), failing));
+            platform::writeBinaryFile(
+                file,
+                invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form, m_programDir.path()), failing));
             QFAIL("the render did not fail");
         } catch (const platform::Error &error) {
-            QCOMPARE(error.number(), pdf::RenderFailed);
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
             QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
         }
         QCOMPARE(readBytes(file), QByteArray("%PDF-1.4 the old invoice"));
@@ -354,7 +640,7 @@ private slots:
         QVERIFY(writeBytes(readOnly, "old"));
         QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
         try {
-            pdf::savePdfFile(name.isEmpty() ? QString() : folder.filePath(name), "%PDF-1.4 new");
+            platform::writeBinaryFile(name.isEmpty() ? QString() : folder.filePath(name), "%PDF-1.4 new");
             QFAIL("the save did not fail");
         } catch (const platform::Error &error) {
             QCOMPARE(error.number(), number);
@@ -372,7 +658,7 @@ private slots:
         const QFile::Permissions shared =
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(file, shared));
-        pdf::savePdfFile(file, "%PDF-1.4 new");
+        platform::writeBinaryFile(file, "%PDF-1.4 new");
         QCOMPARE(readBytes(file), QByteArray("%PDF-1.4 new"));
         const QFile::Permissions classic = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                            QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |

@@ -36,6 +36,22 @@ inline QString pdfInfo(const QString &path, const QString &field)
     return line.match(info).captured(1).trimmed();
 }
 
+// "WIDTHxHEIGHT" of every picture in the PDF, as pdfimages lists them.
+inline QStringList imageSizes(const QString &path)
+{
+    QStringList sizes;
+    const QStringList lines = runPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    for (const QString &line : lines) {
+        // Pictures, not the masks of their transparency.
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() > 4 && fields[2] == QLatin1String("image"))
+            sizes << fields[3] + QLatin1Char('x') + fields[4];
+    }
+    return sizes;
+}
+
 // The same for PDF bytes not yet in a file.
 class PdfBytesFile
 {

@@ -3,6 +3,7 @@
 // on standard input and answers each on standard output (renderprotocol.h),
 // until its input ends.
 
+#include "confinement.h"
 #include "cssunits.h"
 #include "renderprotocol.h"
 
@@ -18,7 +19,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
@@ -30,22 +33,9 @@ namespace {
 
 using namespace pdf::protocol;
 
-// Values reach the template verbatim, so a job file can carry markup: nothing
-// but the template's own files (file:) and inlined data (data:) is loaded.
-class LocalOnly : public QWebEngineUrlRequestInterceptor
-{
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        const QString scheme = info.requestUrl().scheme();
-        if (scheme != QLatin1String("file") && scheme != QLatin1String("data"))
-            info.block(true);
-    }
-};
-
 // Shows the one document it is given: a refresh, a redirect or a link never
-// takes the main frame to another page before it is printed.
+// takes the main frame to another page before it is printed, and no frame
+// inside it loads anything (an invoice has no use for frames).
 class InvoicePage : public QWebEnginePage
 {
 public:
@@ -56,7 +46,7 @@ protected:
     bool acceptNavigationRequest(const QUrl &, NavigationType, bool isMainFrame) override
     {
         if (!isMainFrame)
-            return true;
+            return false;
         const bool accepted = expectingLoad;
         expectingLoad = false;
         return accepted;
@@ -66,6 +56,38 @@ protected:
     {
     }
 };
+
+// Takes every frame and embedded object out of the printed page, shadow trees
+// included. A frame with a URL never loads (RequestFilter, acceptNavigation-
+// Request), but one made of srcdoc markup fetches nothing and so passes by
+// every request check; an invoice has no use for any of them.
+const char noFramesScript[] = R"JS((function () {
+    var frames = 'iframe, frame, frameset, object, embed, portal, fencedframe';
+    var roots = [document];
+    while (roots.length) {
+        var root = roots.pop();
+        for (const element of root.querySelectorAll('*')) {
+            if (element.shadowRoot)
+                roots.push(element.shadowRoot);
+            if (element.matches(frames))
+                element.style.setProperty('display', 'none', 'important');
+        }
+    }
+})())JS";
+
+// How tall the document is on screen, in CSS pixels, and whether an @page
+// rule sets the paper itself.
+const char extentScript[] = R"JS((function () {
+    var sized = false;
+    for (var s = 0; s < document.styleSheets.length; ++s) {
+        var rules;
+        try { rules = document.styleSheets[s].cssRules; } catch (e) { continue; }
+        for (var r = 0; r < rules.length; ++r)
+            if (rules[r].type === CSSRule.PAGE_RULE && rules[r].style.getPropertyValue('size'))
+                sized = true;
+    }
+    return { height: document.documentElement.scrollHeight, sized: sized };
+})())JS";
 
 // The document's own @page margins, read by a script of ours: the page's
 // scripts stay off, ours runs in a world of its own. Chromium honours the
@@ -93,9 +115,10 @@ const char pageMarginsScript[] = R"JS((function () {
 class Server : public QObject
 {
 public:
-    Server(int input, int output) : m_input(input), m_output(output), m_interceptor(this), m_page(&m_profile)
+    Server(int input, int output) : m_input(input), m_output(output), m_filter(m_scheme), m_page(&m_profile)
     {
-        m_profile.setUrlRequestInterceptor(&m_interceptor);
+        m_profile.installUrlSchemeHandler(renderer::invoiceSchemeName(), &m_scheme);
+        m_profile.setUrlRequestInterceptor(&m_filter);
         m_profile.setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         m_profile.setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         m_profile.setSpellCheckEnabled(false);
@@ -103,7 +126,7 @@ public:
         settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
         settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
@@ -174,9 +197,9 @@ private:
             in >> request.ranges;
             if (in.status() != QDataStream::Ok)
                 return fail(QStringLiteral("a garbled request"));
-            m_render = Rendering{request, false};
+            m_render = Rendering{request, false, {}};
             m_page.expectingLoad = true;
-            m_page.setHtml(request.html, request.baseUrl);
+            m_page.load(m_scheme.serve(request.html, request.baseUrl));
             return;
         }
         if (Kind(kind) == Kind::Rasterize) {
@@ -205,6 +228,12 @@ private:
         if (!ok)
             return fail(QStringLiteral("the invoice page did not load"));
         const quint64 request = m_request;
+        m_page.runJavaScript(QString::fromUtf8(noFramesScript), QWebEngineScript::ApplicationWorld);
+        m_page.runJavaScript(QString::fromUtf8(extentScript), QWebEngineScript::ApplicationWorld,
+                             [this, request](const QVariant &extent) {
+                                 if (current(request))
+                                     m_render->extent = extent.toMap();
+                             });
         m_page.runJavaScript(QString::fromUtf8(pageMarginsScript), QWebEngineScript::ApplicationWorld,
                              [this, request](const QVariant &margins) {
                                  if (current(request))
@@ -225,6 +254,17 @@ private:
         // Refused, and the given margins kept, where they would leave no room.
         layout.setMargins(QMarginsF(side("left", given.left()), side("top", given.top()),
                                     side("right", given.right()), side("bottom", given.bottom())));
+        // Chromium lays out the whole document for print before it draws the
+        // first page, which for megabytes of rows takes minutes and gigabytes.
+        // The screen's layout is already done: a document far taller than the
+        // page limit on this paper is refused before that. Twice the limit,
+        // as the screen's width is not the paper's.
+        if (!m_render->extent.value(QStringLiteral("sized")).toBool()) {
+            const double pageHeight = layout.paintRect(QPageLayout::Point).height() * 96 / 72; // CSS px
+            const double height = m_render->extent.value(QStringLiteral("height")).toDouble();
+            if (pageHeight > 0 && height / pageHeight > 2.0 * MaxPages)
+                return fail(pageLimitPassed());
+        }
         const quint64 request = m_request;
         m_page.printToPdf(
             [this, request](const QByteArray &pdf) {
@@ -232,46 +272,119 @@ private:
                     return;
                 if (pdf.isEmpty())
                     return fail(QStringLiteral("no PDF came back from the engine"));
+                if (const QString tooLarge = checkBounds(pdf); !tooLarge.isEmpty())
+                    return fail(tooLarge);
                 QByteArray payload;
                 QDataStream out(&payload, QIODevice::WriteOnly);
                 out.setVersion(StreamVersion);
                 out << quint8(Status::Done) << pdf;
                 answer(payload);
             },
-            layout, m_render->ranges);
+            layout, boundedRanges(m_render->ranges));
+    }
+
+    // The pages asked for, but none past the first beyond the page limit:
+    // Chromium lays out every page but draws only these, so an invoice of
+    // endless pages costs the layout and never more than MaxPages + 1 pages.
+    static QPageRanges boundedRanges(const QPageRanges &asked)
+    {
+        const int last = MaxPages + 1;
+        QPageRanges bounded;
+        if (asked.isEmpty()) {
+            bounded.addRange(1, last);
+            return bounded;
+        }
+        for (const QPageRanges::Range &range : asked.toRangeList())
+            if (range.from <= last)
+                bounded.addRange(range.from, std::min(range.to, last));
+        return bounded;
+    }
+
+    // Loads `pdf` for the pictures of the pages; false with `problem` said.
+    bool loadDocument(const QByteArray &pdf, QString &problem)
+    {
+        if (pdf == m_documentBytes && m_document.status() == QPdfDocument::Status::Ready)
+            return true;
+        m_document.close();
+        m_documentBytes.clear();
+        m_documentFile.reset(new QTemporaryFile);
+        if (!m_documentFile->open() || m_documentFile->write(pdf) != pdf.size() || !m_documentFile->flush()) {
+            problem = QStringLiteral("no room for a temporary copy of the PDF");
+            return false;
+        }
+        if (m_document.load(m_documentFile->fileName()) != QPdfDocument::Error::None) {
+            problem = QStringLiteral("the PDF could not be read back");
+            return false;
+        }
+        m_documentBytes = pdf;
+        return true;
+    }
+
+    static QString pageLimitPassed()
+    {
+        return QStringLiteral("the invoice has more than %1 pages, the most an invoice may have")
+            .arg(MaxPages);
+    }
+
+    // Empty when the PDF keeps within the bounds; else which one it passes.
+    QString checkBounds(const QByteArray &pdf)
+    {
+        QString problem;
+        if (!loadDocument(pdf, problem))
+            return problem;
+        const int pages = m_document.pageCount();
+        if (pages > MaxPages)
+            return pageLimitPassed();
+        for (int page = 0; page < pages; ++page) {
+            const QSizeF size = m_document.pagePointSize(page);
+            if (size.width() > MaxPageSidePoints + 1 || size.height() > MaxPageSidePoints + 1)
+                return QStringLiteral("page %1 is %2 x %3 in, larger than the largest page, %4 in a side")
+                    .arg(page + 1)
+                    .arg(size.width() / 72, 0, 'f', 1)
+                    .arg(size.height() / 72, 0, 'f', 1)
+                    .arg(MaxPageSidePoints / 72, 0, 'f', 0);
+        }
+        return QString();
     }
 
     void rasterize(const RasterizeRequest &request)
     {
-        if (request.pdf != m_documentBytes) {
-            m_document.close();
-            m_documentFile.reset(new QTemporaryFile);
-            if (!m_documentFile->open() || m_documentFile->write(request.pdf) != request.pdf.size() ||
-                !m_documentFile->flush())
-                return fail(QStringLiteral("no room for a temporary copy of the PDF"));
-            if (m_document.load(m_documentFile->fileName()) != QPdfDocument::Error::None)
-                return fail(QStringLiteral("the PDF could not be read back"));
-            m_documentBytes = request.pdf;
-        }
+        QString problem;
+        if (!loadDocument(request.pdf, problem))
+            return fail(problem);
         const int pages = m_document.pageCount();
         if (request.page < 0 || request.page >= pages)
             return fail(QStringLiteral("no page %1 in the PDF").arg(request.page + 1));
         const QSizeF points = m_document.pagePointSize(request.page);
-        const double scale = request.dotsPerInch / 72.0;
-        const QSize pixels = (points * scale).toSize().expandedTo(QSize(1, 1));
-        QImage image(pixels, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            // The page is drawn over white: a PDF page has no background of its own.
-            const QImage page = m_document.render(request.page, pixels);
-            QPainter painter(&image);
-            painter.drawImage(0, 0, page);
-        }
+        if (!(request.dotsPerInch > 0) || points.isEmpty() || points.width() > MaxPageSidePoints + 1 ||
+            points.height() > MaxPageSidePoints + 1)
+            return fail(QStringLiteral("page %1 is no size to draw").arg(request.page + 1));
+        // Fewer dots per inch for a large page, decided before any picture is made.
+        const double area = points.width() * points.height() / (72.0 * 72.0); // square inches
+        const double dotsPerInch =
+            std::min(request.dotsPerInch, std::sqrt(double(MaxPagePixels) / area) * 0.999);
+        const QSize pixels = (points * (dotsPerInch / 72.0)).toSize().expandedTo(QSize(1, 1));
+        if (qint64(pixels.width()) * pixels.height() > MaxPagePixels)
+            return fail(QStringLiteral("a picture of page %1 would pass %2 pixels")
+                            .arg(request.page + 1)
+                            .arg(MaxPagePixels));
         QByteArray payload;
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setVersion(StreamVersion);
-        out << quint8(Status::Done) << qint32(pages);
-        writeImage(out, image);
+        {
+            QImage image(pixels, QImage::Format_RGB32);
+            if (image.isNull())
+                return fail(QStringLiteral("no memory for a picture of page %1").arg(request.page + 1));
+            image.fill(Qt::white);
+            {
+                // The page is drawn over white: a PDF page has no background of its own.
+                const QImage page = m_document.render(request.page, pixels);
+                QPainter painter(&image);
+                painter.drawImage(0, 0, page);
+            }
+            QDataStream out(&payload, QIODevice::WriteOnly);
+            out.setVersion(StreamVersion);
+            out << quint8(Status::Done) << qint32(pages);
+            writeImage(out, image);
+        }
         answer(payload);
     }
 
@@ -289,18 +402,21 @@ private:
     void answer(const QByteArray &payload)
     {
         m_render.reset();
-        const QByteArray bytes = frame(payload);
-        qsizetype written = 0;
-        while (written < bytes.size()) {
-            const ssize_t done =
-                ::write(m_output, bytes.constData() + written, size_t(bytes.size() - written));
-            if (done < 0 && errno == EINTR)
-                continue;
-            if (done <= 0) {
-                QCoreApplication::exit(4);
-                return;
+        // The length, then the payload where it lies: a page picture is not copied again.
+        const QByteArray header = frameHeader(quint32(payload.size()));
+        for (const QByteArray *bytes : {&header, &payload}) {
+            qsizetype written = 0;
+            while (written < bytes->size()) {
+                const ssize_t done =
+                    ::write(m_output, bytes->constData() + written, size_t(bytes->size() - written));
+                if (done < 0 && errno == EINTR)
+                    continue;
+                if (done <= 0) {
+                    QCoreApplication::exit(4);
+                    return;
+                }
+                written += done;
             }
-            written += done;
         }
         m_busy = false;
         nextRequest();
@@ -315,11 +431,13 @@ private:
     struct Rendering : RenderRequest
     {
         bool loaded = false;
+        QVariantMap extent; // from extentScript
     };
     std::optional<Rendering> m_render;
 
     QWebEngineProfile m_profile; // off the record: nothing is kept on disk
-    LocalOnly m_interceptor;
+    renderer::InvoiceScheme m_scheme;
+    renderer::RequestFilter m_filter;
     InvoicePage m_page;
 
     QPdfDocument m_document;
@@ -356,6 +474,7 @@ int main(int argc, char *argv[])
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    renderer::registerInvoiceScheme();
     QGuiApplication app(argc, argv);
     Server server(input, output);
     return app.exec();
