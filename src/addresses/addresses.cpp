@@ -79,7 +79,7 @@ void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceTex
 {
     clearBlock(soldTo);
 
-    jobRecordset = jobDatabase.OpenRecordset(jobdb::jobFileQuery, 2, 64, {jobdb::invoiceNumber(invoiceText)});
+    jobRecordset = jobdb::jobFilesOf(jobDatabase, jobdb::invoiceNumber(invoiceText));
     if (jobRecordset->Eof())
         return;
     // Of several job files the last row names the one used.

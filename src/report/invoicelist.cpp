@@ -4,7 +4,6 @@
 
 namespace report {
 
-using jobdb::invoiceListQuery;
 using jobdb::textOf;
 
 void readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
@@ -12,7 +11,7 @@ void readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const Q
 {
     refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
-    refs.jobRecordset = refs.jobDatabase->OpenRecordset(invoiceListQuery, 2, 64);
+    refs.jobRecordset = jobdb::billableInvoices(*refs.jobDatabase);
     cboInvoices.clear();
     while (!refs.jobRecordset->Eof()) {
         const QVariant invoiceID = refs.jobRecordset->Fields(QStringLiteral("InvoiceID")).Value;

@@ -11,8 +11,6 @@ namespace report {
 using jobdb::Database;
 using jobdb::invoiceNumber;
 using jobdb::Recordset;
-using jobdb::serviceQuery;
-using jobdb::serviceRowsQuery;
 using jobdb::textOf;
 
 namespace {
@@ -46,12 +44,11 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     double grandTotal = 0;
     double totalHours = 0;
 
-    refs.jobRecordset =
-        jobDatabase.OpenRecordset(serviceQuery, 2, 64, {invoiceNumber(form.cboInvoices.text())});
+    refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoiceNumber(form.cboInvoices.text()));
     while (!refs.jobRecordset->Eof()) {
         const QString service = textOf(refs.jobRecordset->Fields(QStringLiteral("Service1")).Value);
-        refs.serviceRecordset = jobDatabase.OpenRecordset(serviceRowsQuery, 2, 64,
-                                                          {service, invoiceNumber(form.cboInvoices.text())});
+        refs.serviceRecordset =
+            jobdb::rowsOfService(jobDatabase, service, invoiceNumber(form.cboInvoices.text()));
         Recordset &serviceRows = *refs.serviceRecordset;
 
         // The lowest-ID row names the service and sets its price for all its hours.
