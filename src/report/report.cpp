@@ -29,13 +29,14 @@ double hoursOf(const QVariant &timeSpent)
 } // namespace
 
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
-                      platform::InvoiceForm &form, platform::WindowsPathFinder &jobFiles)
+                      const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
+                      InvoiceReport &report)
 {
     using platform::checkedDouble;
     using platform::numberText;
     using platform::readNumber;
 
-    form.lvReport.clear();
+    report.rows.clear();
 
     refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
@@ -44,11 +45,10 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     double grandTotal = 0;
     double totalHours = 0;
 
-    refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoiceNumber(form.cboInvoices.text()));
+    refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoiceNumber(invoiceText));
     while (!refs.jobRecordset->Eof()) {
         const QString service = textOf(refs.jobRecordset->Fields(QStringLiteral("Service1")).Value);
-        refs.serviceRecordset =
-            jobdb::rowsOfService(jobDatabase, service, invoiceNumber(form.cboInvoices.text()));
+        refs.serviceRecordset = jobdb::rowsOfService(jobDatabase, service, invoiceNumber(invoiceText));
         Recordset &serviceRows = *refs.serviceRecordset;
 
         // The lowest-ID row names the service and sets its price for all its hours.
@@ -67,16 +67,16 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
         grandTotal = checkedDouble(grandTotal + readNumber(lineTotalText));
         totalHours = checkedDouble(totalHours + hours);
 
-        form.lvReport.addRow({itemText, numberText(hours), QStringLiteral("$") + priceText,
-                              platform::moneyText(readNumber(lineTotalText))});
+        report.rows.append({itemText, numberText(hours), QStringLiteral("$") + priceText,
+                            platform::moneyText(readNumber(lineTotalText))});
         refs.jobRecordset->MoveNext();
     }
 
-    addresses::loadCustomerAddress(jobDatabase, form.cboInvoices.text(), form.soldTo, refs.jobRecordset,
-                                   jobFiles);
+    platform::Address &customer = report.customer.emplace();
+    addresses::loadCustomerAddress(jobDatabase, invoiceText, customer, refs.jobRecordset, jobFiles);
 
-    form.lblTotal.setText(QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal));
-    form.lblTotalHours.setText(QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2));
+    report.totalLabel = QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal);
+    report.totalHoursLabel = QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2);
 
     jobDatabase.Close();
 }

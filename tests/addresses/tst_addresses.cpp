@@ -14,17 +14,15 @@
 namespace {
 
 // The five boxes of a block in the order line 1, line 2, line 3 left, line 3 right, phone.
-QStringList texts(platform::MemoryAddress &block)
+QStringList texts(const platform::Address &block)
 {
-    return {block.line1.text(), block.line2.text(), block.line3Left.text(), block.line3Right.text(),
-            block.phone.text()};
+    return {block.line1, block.line2, block.line3Left, block.line3Right, block.phone};
 }
 
-void prefill(platform::MemoryAddress &block)
+void prefill(platform::Address &block)
 {
-    for (platform::MemoryText *box :
-         {&block.line1, &block.line2, &block.line3Left, &block.line3Right, &block.phone})
-        box->setText(QStringLiteral("previous"));
+    block = {QStringLiteral("previous"), QStringLiteral("previous"), QStringLiteral("previous"),
+             QStringLiteral("previous"), QStringLiteral("previous")};
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -197,18 +195,18 @@ void tst_Addresses::sellerFile()
     QFETCH(int, error);
 
     writeBytes(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")), content);
-    platform::MemoryAddress soldBy;
+    platform::Address soldBy;
     prefill(soldBy);
-    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes(), m_programDir.path()); }), error);
+    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy, m_programDir.path()); }), error);
     QCOMPARE(texts(soldBy), boxes);
 }
 
 void tst_Addresses::sellerFileMissing()
 {
     QFile::remove(QDir(m_programDir.path()).filePath(QStringLiteral("xpn.onq")));
-    platform::MemoryAddress soldBy;
+    platform::Address soldBy;
     prefill(soldBy);
-    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy.boxes(), m_programDir.path()); }),
+    QCOMPARE(errorOf([&] { addresses::loadSellerAddress(soldBy, m_programDir.path()); }),
              int(platform::ErrorNumber::FileNotFound));
     // Cleared before the file was opened.
     QCOMPARE(texts(soldBy), QStringList(5));
@@ -235,9 +233,9 @@ void tst_Addresses::sellerFileNotRegular()
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), seller));
     else
         QVERIFY(QDir().mkdir(seller));
-    platform::MemoryAddress soldBy;
+    platform::Address soldBy;
     prefill(soldBy);
-    const int error = errorOf([&] { addresses::loadSellerAddress(soldBy.boxes(), m_programDir.path()); });
+    const int error = errorOf([&] { addresses::loadSellerAddress(soldBy, m_programDir.path()); });
     if (kind == QLatin1String("folder"))
         QDir().rmdir(seller);
     else
@@ -307,11 +305,10 @@ void tst_Addresses::customerBlock()
 
     std::shared_ptr<jobdb::Database> database = jobdb::DBEngine().Workspaces(0).OpenDatabase(m_databasePath);
     std::shared_ptr<jobdb::Recordset> jobRecordset;
-    platform::MemoryAddress soldTo;
+    platform::Address soldTo;
     prefill(soldTo);
     QCOMPARE(errorOf([&] {
-                 addresses::loadCustomerAddress(*database, invoice, soldTo.boxes(), jobRecordset,
-                                                noJobFolders);
+                 addresses::loadCustomerAddress(*database, invoice, soldTo, jobRecordset, noJobFolders);
              }),
              error);
     QCOMPARE(texts(soldTo), boxes);
@@ -322,11 +319,11 @@ void tst_Addresses::customerInvoiceTextIsNoNumber()
 {
     std::shared_ptr<jobdb::Database> database = jobdb::DBEngine().Workspaces(0).OpenDatabase(m_databasePath);
     std::shared_ptr<jobdb::Recordset> jobRecordset;
-    platform::MemoryAddress soldTo;
+    platform::Address soldTo;
     prefill(soldTo);
     QCOMPARE(errorOf([&] {
-                 addresses::loadCustomerAddress(*database, QStringLiteral("12a"), soldTo.boxes(),
-                                                jobRecordset, noJobFolders);
+                 addresses::loadCustomerAddress(*database, QStringLiteral("12a"), soldTo, jobRecordset,
+                                                noJobFolders);
              }),
              int(platform::ErrorNumber::TypeMismatch));
     QCOMPARE(texts(soldTo), QStringList(5));
@@ -339,9 +336,8 @@ void tst_Addresses::customerQueryResultStaysInJobRecordset()
 {
     std::shared_ptr<jobdb::Database> database = jobdb::DBEngine().Workspaces(0).OpenDatabase(m_databasePath);
     std::shared_ptr<jobdb::Recordset> jobRecordset;
-    platform::MemoryAddress soldTo;
-    addresses::loadCustomerAddress(*database, QStringLiteral("12"), soldTo.boxes(), jobRecordset,
-                                   noJobFolders);
+    platform::Address soldTo;
+    addresses::loadCustomerAddress(*database, QStringLiteral("12"), soldTo, jobRecordset, noJobFolders);
     QVERIFY(jobRecordset);
     // Left on its last row, the path that was used.
     QCOMPARE(jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value),
