@@ -3,11 +3,11 @@
 // textfile_bench template FILE    an invoice filled from FILE as the template, then saved
 // Each run prints the file size, the time and the peak memory of the process;
 // run each case in a fresh process (bench/run-textfiles.sh does).
-#include "addresses.h"
 #include "dao.h"
 #include "error.h"
 #include "htmlinvoice.h"
 #include "jetwriter.h"
+#include "report.h"
 #include "textfile.h"
 
 #include <QCoreApplication>
@@ -118,7 +118,7 @@ void readJobFile(const QString &path, const QTemporaryDir &work)
     timer.start();
     QString outcome = QStringLiteral("read");
     try {
-        addresses::loadCustomerAddress(*jobDatabase, QStringLiteral("1"), soldTo, jobRecordset, noJobFolders);
+        report::loadCustomerAddress(*jobDatabase, QStringLiteral("1"), soldTo, jobRecordset, noJobFolders);
     } catch (const platform::Error &error) {
         outcome = QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description());
     }

@@ -2,7 +2,6 @@
 
 #include "functions.h"
 #include "int16.h"
-#include "jobqueries.h"
 #include "textfile.h"
 
 namespace addresses {
@@ -63,18 +62,9 @@ void loadSellerAddress(platform::Address &soldBy, const QString &programFolder)
     fillFromFile(programFolder + QStringLiteral("/xpn.onq"), SellerFirstLine, SellerLines, soldBy);
 }
 
-void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText, platform::Address &soldTo,
-                         std::shared_ptr<jobdb::Recordset> &jobRecordset,
-                         platform::WindowsPathFinder &jobFiles)
+void readCustomerAddress(const QString &path, platform::WindowsPathFinder &jobFiles,
+                         platform::Address &soldTo)
 {
-    soldTo = platform::Address();
-
-    jobRecordset = jobdb::jobFilesOf(jobDatabase, jobdb::invoiceNumber(invoiceText));
-    if (jobRecordset->Eof())
-        return;
-    // Of several job files the last row names the one used.
-    jobRecordset->MoveLast(0);
-    const QString path = jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value);
     // The path as it stands wins; a path from the Windows machine is mapped only when it names nothing here.
     const QString jobFile = Functions::fileExists(path) ? path : jobFiles.find(path);
     if (!Functions::fileExists(jobFile))

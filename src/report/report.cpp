@@ -28,6 +28,19 @@ double hoursOf(const QVariant &timeSpent)
 
 } // namespace
 
+void loadCustomerAddress(Database &jobDatabase, const QString &invoiceText, platform::Address &soldTo,
+                         std::shared_ptr<Recordset> &jobRecordset, platform::WindowsPathFinder &jobFiles)
+{
+    soldTo = platform::Address();
+    jobRecordset = jobdb::jobFilesOf(jobDatabase, invoiceNumber(invoiceText));
+    if (jobRecordset->Eof())
+        return;
+    // Of several job files the last row names the one used.
+    jobRecordset->MoveLast(0);
+    addresses::readCustomerAddress(textOf(jobRecordset->Fields(QStringLiteral("Path")).Value), jobFiles,
+                                   soldTo);
+}
+
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
                       const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
                       InvoiceReport &report)
@@ -73,7 +86,7 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     }
 
     platform::Address &customer = report.customer.emplace();
-    addresses::loadCustomerAddress(jobDatabase, invoiceText, customer, refs.jobRecordset, jobFiles);
+    loadCustomerAddress(jobDatabase, invoiceText, customer, refs.jobRecordset, jobFiles);
 
     report.totalLabel = QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal);
     report.totalHoursLabel = QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2);

@@ -33,6 +33,13 @@ struct InvoiceReport
     std::optional<QString> totalHoursLabel;    // "Total Hours: " and the hours to 2 figures
 };
 
+// Clears `soldTo` and fills it from the job file that the open database names
+// for the invoice; the path query's result stays in jobRecordset. A Windows
+// path that names no file here is looked for through `jobFiles`.
+void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText, platform::Address &soldTo,
+                         std::shared_ptr<jobdb::Recordset> &jobRecordset,
+                         platform::WindowsPathFinder &jobFiles);
+
 // GetInvoices without its guard: opens the database at databasePath in
 // `engine`'s default workspace, returns the billable invoice numbers as the
 // invoice box lists them, closes it.
