@@ -59,7 +59,7 @@ std::vector<double> listInvoices(const QString &path, double &openMs, double &to
     timer.start();
     const auto database = jobdb::DBEngine().Workspaces(0).OpenDatabase(path);
     openMs = milliseconds(timer);
-    const auto invoices = database->OpenRecordset(jobdb::invoiceListQuery, 2, 64);
+    const auto invoices = jobdb::billableInvoices(*database);
     std::vector<double> numbers;
     while (!invoices->Eof()) {
         const QVariant value = invoices->Fields(QStringLiteral("InvoiceID")).Value;
@@ -76,11 +76,11 @@ std::vector<double> listInvoices(const QString &path, double &openMs, double &to
 int runReport(const QString &path, double invoice)
 {
     const auto database = jobdb::DBEngine().Workspaces(0).OpenDatabase(path);
-    const auto services = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {invoice});
+    const auto services = jobdb::servicesOf(*database, invoice);
     int rows = 0;
     while (!services->Eof()) {
         const QString service = jobdb::textOf(services->Fields(QStringLiteral("Service1")).Value);
-        const auto detail = database->OpenRecordset(jobdb::serviceRowsQuery, 2, 64, {service, invoice});
+        const auto detail = jobdb::rowsOfService(*database, service, invoice);
         while (!detail->Eof()) {
             jobdb::textOf(detail->Fields(QStringLiteral("Price")).Value);
             ++rows;
@@ -88,7 +88,7 @@ int runReport(const QString &path, double invoice)
         }
         services->MoveNext();
     }
-    const auto paths = database->OpenRecordset(jobdb::jobFileQuery, 2, 64, {invoice});
+    const auto paths = jobdb::jobFilesOf(*database, invoice);
     if (!paths->Eof())
         jobdb::textOf(paths->Fields(QStringLiteral("Path")).Value);
     database->Close();

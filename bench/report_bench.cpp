@@ -21,18 +21,16 @@ namespace {
 
 double runReport(const QString &databasePath, const QString &invoiceText, int &rows)
 {
-    platform::MemoryInvoiceForm window;
-    window.cboInvoices.setText(invoiceText);
+    report::InvoiceReport shown;
     report::JobDatabaseReferences refs;
-    platform::InvoiceForm form = window.form();
     QElapsedTimer timer;
     timer.start();
     {
         platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(databasePath, {}));
-        report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
+        report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown);
     }
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    rows = window.lvReport.rowCount();
+    rows = int(shown.rows.size());
     return ms;
 }
 
@@ -62,10 +60,8 @@ int main(int argc, char **argv)
     try {
         QString invoiceText = args.size() > 1 ? args[1] : QString();
         if (invoiceText.isEmpty()) {
-            platform::MemoryCombo cboInvoices;
             report::JobDatabaseReferences refs;
-            report::readInvoiceList(jobdb::DBEngine(), refs, databasePath, cboInvoices);
-            invoiceText = cboInvoices.itemText(0);
+            invoiceText = report::readInvoiceList(jobdb::DBEngine(), refs, databasePath).value(0);
         }
 
         std::vector<double> cold, warm;

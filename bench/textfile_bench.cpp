@@ -3,11 +3,11 @@
 // textfile_bench template FILE    an invoice filled from FILE as the template, then saved
 // Each run prints the file size, the time and the peak memory of the process;
 // run each case in a fresh process (bench/run-textfiles.sh does).
-#include "addresses.h"
 #include "dao.h"
 #include "error.h"
 #include "htmlinvoice.h"
 #include "jetwriter.h"
+#include "report.h"
 #include "textfile.h"
 
 #include <QCoreApplication>
@@ -111,15 +111,14 @@ void readJobFile(const QString &path, const QTemporaryDir &work)
     jetwriter::writeDatabase(jetwriter::parseDescription(description.toStdString()), database.toStdString());
     std::shared_ptr<jobdb::Database> jobDatabase = jobdb::DBEngine().Workspaces(0).OpenDatabase(database);
     std::shared_ptr<jobdb::Recordset> jobRecordset;
-    platform::MemoryAddress soldTo;
+    platform::Address soldTo;
     platform::WindowsPathFinder noJobFolders{platform::WindowsPathPlaces{}};
     const double before = peakMiB();
     QElapsedTimer timer;
     timer.start();
     QString outcome = QStringLiteral("read");
     try {
-        addresses::loadCustomerAddress(*jobDatabase, QStringLiteral("1"), soldTo.boxes(), jobRecordset,
-                                       noJobFolders);
+        report::loadCustomerAddress(*jobDatabase, QStringLiteral("1"), soldTo, jobRecordset, noJobFolders);
     } catch (const platform::Error &error) {
         outcome = QStringLiteral("Error %1: %2").arg(error.number()).arg(error.description());
     }
@@ -135,7 +134,7 @@ void readJobFile(const QString &path, const QTemporaryDir &work)
                                .arg(peakMiB() - before, 0, 'f', 1)
                                .arg((peakMiB() - before) / size, 0, 'f', 2)
                                .arg(outcome)
-                               .arg(soldTo.line1.text().size());
+                               .arg(soldTo.line1.size());
 }
 
 // What Save writes for a small invoice, from `path` as the template.
@@ -146,31 +145,22 @@ void fillTemplate(const QString &path, const QTemporaryDir &work)
     if (!QFile::link(QFileInfo(path).absoluteFilePath(),
                      QDir(programDir).filePath(QStringLiteral("invoice.htm"))))
         throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
-    platform::MemoryInvoiceForm window;
-    window.cboInvoices.setText(QStringLiteral("1042"));
-    window.soldTo.line1.setText(QStringLiteral("Harbour Cafe"));
-    window.soldTo.line2.setText(QStringLiteral("2 Quay Street"));
-    window.soldTo.line3Left.setText(QStringLiteral("Leeds"));
-    window.soldTo.line3Right.setText(QStringLiteral("LS1 1AA"));
-    window.soldTo.phone.setText(QStringLiteral("0113 496 0199"));
-    window.soldBy.line1.setText(QStringLiteral("Vornel Ltd"));
-    window.soldBy.line2.setText(QStringLiteral("1 Mill Lane"));
-    window.soldBy.line3Left.setText(QStringLiteral("York"));
-    window.soldBy.line3Right.setText(QStringLiteral("YO1 7HH"));
-    window.soldBy.phone.setText(QStringLiteral("01904 555 0100"));
-    window.lvReport.addRow(
-        {QStringLiteral("Design"), QStringLiteral("3.5"), QStringLiteral("$40"), QStringLiteral("$140.00")});
-    window.lvReport.addRow(
-        {QStringLiteral("Travel"), QStringLiteral("1"), QStringLiteral("$0.5"), QStringLiteral("$0.50")});
-    window.lblTotal.setText(QStringLiteral("Grand Total: $140.50"));
-    window.lblTotalHours.setText(QStringLiteral("Total Hours: 4.5"));
+    const invoice::InvoiceData shown{
+        QStringLiteral("1042"),
+        {QStringLiteral("Harbour Cafe"), QStringLiteral("2 Quay Street"), QStringLiteral("Leeds"),
+         QStringLiteral("LS1 1AA"), QStringLiteral("0113 496 0199")},
+        {QStringLiteral("Vornel Ltd"), QStringLiteral("1 Mill Lane"), QStringLiteral("York"),
+         QStringLiteral("YO1 7HH"), QStringLiteral("01904 555 0100")},
+        {{QStringLiteral("Design"), QStringLiteral("3.5"), QStringLiteral("$40"), QStringLiteral("$140.00")},
+         {QStringLiteral("Travel"), QStringLiteral("1"), QStringLiteral("$0.5"), QStringLiteral("$0.50")}},
+        QStringLiteral("Grand Total: $140.50"),
+        QStringLiteral("Total Hours: 4.5")};
     const QString output = QDir(work.path()).filePath(QStringLiteral("invoice-1042.htm"));
 
     const double before = peakMiB();
     QElapsedTimer timer;
     timer.start();
-    platform::InvoiceForm form = window.form();
-    invoice::saveInvoice(invoice::fillInvoiceTemplate(form, programDir), output);
+    invoice::saveInvoice(invoice::fillInvoiceTemplate(shown, programDir), output);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const double size = double(QFileInfo(path).size()) / MiB;
     QTextStream(stdout) << QStringLiteral("template %1 MiB: %2 s, peak %3 MiB (%4 MiB before reading), "

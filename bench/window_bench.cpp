@@ -78,15 +78,14 @@ int main(int argc, char **argv)
         return double(timer.nsecsElapsed()) / 1e6;
     };
     const auto inPlace = [&](int index) {
-        platform::MemoryInvoiceForm memory;
-        memory.cboInvoices.setText(cboInvoices->itemText(index));
-        platform::InvoiceForm form = memory.form();
+        report::InvoiceReport shown;
         report::JobDatabaseReferences refs;
         QElapsedTimer timer;
         timer.start();
         {
             platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(databasePath, {}));
-            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
+            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, cboInvoices->itemText(index),
+                                     jobFiles, shown);
         }
         return double(timer.nsecsElapsed()) / 1e6;
     };
@@ -101,8 +100,8 @@ int main(int argc, char **argv)
         placeMs.push_back(inPlace(index));
 
     out << "invoices: " << invoices << ", rows of the last: " << lvReport->topLevelItemCount() << '\n'
-        << "report in the window (worker thread, replayed onto the widgets): median "
+        << "report in the window (worker thread, its values shown in the widgets): median "
         << QString::number(median(windowMs), 'f', 3) << " ms\n"
-        << "report in place on a memory form: median " << QString::number(median(placeMs), 'f', 3) << " ms\n";
+        << "report in place, into values: median " << QString::number(median(placeMs), 'f', 3) << " ms\n";
     return 0;
 }

@@ -2,22 +2,11 @@
 
 #include "functions.h"
 #include "int16.h"
-#include "jobqueries.h"
 #include "textfile.h"
 
 namespace addresses {
 
 namespace {
-
-// Line 1, line 2, line 3 left and right, then the phone.
-void clearBlock(platform::AddressBoxes &boxes)
-{
-    boxes.line1.setText(QString());
-    boxes.line2.setText(QString());
-    boxes.line3Left.setText(QString());
-    boxes.line3Right.setText(QString());
-    boxes.phone.setText(QString());
-}
 
 // The line counter's value at which a line fills each box.
 struct BoxLines
@@ -33,8 +22,8 @@ constexpr BoxLines SellerLines{1, 3, 4, 5, 2};
 constexpr qint16 JobFileFirstLine = 0;
 constexpr BoxLines CustomerLines{118, 119, 120, 121, 128};
 
-// The box that the line at `counter` fills, or none.
-platform::TextControl *boxFor(qint16 counter, const BoxLines &lines, platform::AddressBoxes &boxes)
+// The field that the line at `counter` fills, or none.
+QString *fieldFor(qint16 counter, const BoxLines &lines, platform::Address &boxes)
 {
     if (counter == lines.line1)
         return &boxes.line1;
@@ -52,13 +41,13 @@ platform::TextControl *boxFor(qint16 counter, const BoxLines &lines, platform::A
 // Reads the whole file, also past the last line that fills a box; the 16-bit
 // counter fails with 6 once it would pass 32,767. A line that fills no box is
 // passed over without being kept.
-void fillFromFile(const QString &path, qint16 firstLine, const BoxLines &lines, platform::AddressBoxes &boxes)
+void fillFromFile(const QString &path, qint16 firstLine, const BoxLines &lines, platform::Address &boxes)
 {
     platform::LineReader file(path);
     qint16 counter = firstLine;
     while (!file.atEnd()) {
-        if (platform::TextControl *box = boxFor(counter, lines, boxes))
-            box->setText(file.readLine());
+        if (QString *field = fieldFor(counter, lines, boxes))
+            *field = file.readLine();
         else
             file.skipLine();
         counter = platform::add16(counter, 1);
@@ -67,24 +56,15 @@ void fillFromFile(const QString &path, qint16 firstLine, const BoxLines &lines, 
 
 } // namespace
 
-void loadSellerAddress(platform::AddressBoxes soldBy, const QString &programFolder)
+void loadSellerAddress(platform::Address &soldBy, const QString &programFolder)
 {
-    clearBlock(soldBy);
+    soldBy = platform::Address();
     fillFromFile(programFolder + QStringLiteral("/xpn.onq"), SellerFirstLine, SellerLines, soldBy);
 }
 
-void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText,
-                         platform::AddressBoxes soldTo, std::shared_ptr<jobdb::Recordset> &jobRecordset,
-                         platform::WindowsPathFinder &jobFiles)
+void readCustomerAddress(const QString &path, platform::WindowsPathFinder &jobFiles,
+                         platform::Address &soldTo)
 {
-    clearBlock(soldTo);
-
-    jobRecordset = jobDatabase.OpenRecordset(jobdb::jobFileQuery, 2, 64, {jobdb::invoiceNumber(invoiceText)});
-    if (jobRecordset->Eof())
-        return;
-    // Of several job files the last row names the one used.
-    jobRecordset->MoveLast(0);
-    const QString path = jobdb::textOf(jobRecordset->Fields(QStringLiteral("Path")).Value);
     // The path as it stands wins; a path from the Windows machine is mapped only when it names nothing here.
     const QString jobFile = Functions::fileExists(path) ? path : jobFiles.find(path);
     if (!Functions::fileExists(jobFile))

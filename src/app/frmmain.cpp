@@ -4,13 +4,13 @@
 #include "frmpreview.h"
 #include "htmlinvoice.h"
 #include "invoiceprinting.h"
+#include "invoiceworker.h"
 #include "pdfinvoice.h"
 #include "pdfrenderer.h"
 #include "qtprintdialogbackend.h"
+#include "replaceall.h"
 #include "textfile.h"
 #include "widgetcontrols.h"
-
-#include "formrecording.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 #include <QTreeWidget>
@@ -125,15 +126,6 @@ QLabel *addTotalLabel(QWidget *parent, const char *name, const QRect &geometry)
 
 } // namespace
 
-struct frmMain::Adapters
-{
-    ComboBoxControl cboInvoices;
-    LineEditControl txtSoldTo1, txtSoldTo2, txtSoldTo3, txtSoldTo4, txtSoldToPhone;
-    LineEditControl txtSoldBy1, txtSoldBy2, txtSoldBy3, txtSoldBy4, txtSoldByPhone;
-    TreeWidgetRows lvReport;
-    LabelControl lblTotal, lblTotalHours;
-};
-
 QRect frmMain::twips(int left, int top, int width, int height)
 {
     const auto pixels = [](int value) { return qRound(double(value) / TwipsPerPixel); };
@@ -142,7 +134,7 @@ QRect frmMain::twips(int left, int top, int width, int height)
 
 frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxPresenter &messageBox,
                  jobdb::Engine &engine, QString programFolder, QWidget *parent)
-    : QMainWindow(parent), m_fileDialogs(fileDialogs), m_messageBox(messageBox), m_engine(engine),
+    : QMainWindow(parent), m_fileDialogs(fileDialogs), m_messageBox(messageBox),
       m_programFolder(std::move(programFolder)), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs),
       cdExportPdf(fileDialogs), m_ownPrintDialog(new platform::QtPrintDialogBackend(this)),
       m_printDialog(m_ownPrintDialog.get())
@@ -156,8 +148,9 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     windowFont.setPointSizeF(WindowFontPointSize);
     setFont(windowFont);
 
-    m_workerContext->moveToThread(m_worker.get());
-    m_worker->start();
+    m_worker = new InvoiceWorker(engine);
+    m_worker->moveToThread(m_workerThread.get());
+    m_workerThread->start();
 
     cdOpenDatabase.CancelError = true;
     cdSaveInvoice.CancelError = true;
@@ -167,12 +160,55 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     createControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_adapters.reset(new Adapters{
-        ComboBoxControl(*cboInvoices), LineEditControl(*txtSoldTo1), LineEditControl(*txtSoldTo2),
-        LineEditControl(*txtSoldTo3), LineEditControl(*txtSoldTo4), LineEditControl(*txtSoldToPhone),
-        LineEditControl(*txtSoldBy1), LineEditControl(*txtSoldBy2), LineEditControl(*txtSoldBy3),
-        LineEditControl(*txtSoldBy4), LineEditControl(*txtSoldByPhone), TreeWidgetRows(*lvReport),
-        LabelControl(*lblTotal), LabelControl(*lblTotalHours)});
+    // Each answer of the worker ends the command that asked for it.
+    connect(m_worker, &InvoiceWorker::invoicesListed, this,
+            [this](const QStringList &entries, const std::exception_ptr &failure) {
+                workerAnswered(
+                    [&] {
+                        if (failure)
+                            std::rethrow_exception(failure);
+                        replaceInvoiceList(*cboInvoices, entries);
+                    },
+                    [this] { reportPositiveError(); });
+            });
+    connect(m_worker, &InvoiceWorker::reportReady, this,
+            [this](const report::InvoiceReport &shown, const std::exception_ptr &failure) {
+                workerAnswered(
+                    [&] {
+                        // What the report did before it failed shows too, as it would have in place.
+                        showReport(shown);
+                        if (failure)
+                            std::rethrow_exception(failure);
+                    },
+                    [this] { reportPositiveError(); });
+            });
+    connect(m_worker, &InvoiceWorker::pdfExported, this, [this](const std::exception_ptr &failure) {
+        workerAnswered(
+            [&] {
+                if (failure)
+                    std::rethrow_exception(failure);
+            },
+            [this] { reportUnlessCancelled(); });
+    });
+    connect(m_worker, &InvoiceWorker::printed, this, [this](const std::exception_ptr &failure) {
+        workerAnswered(
+            [&] {
+                if (failure)
+                    std::rethrow_exception(failure);
+            },
+            [this] { reportUnlessCancelled(); });
+    });
+    connect(m_worker, &InvoiceWorker::previewRendered, this,
+            [this](const std::shared_ptr<const invoice::FilledInvoice> &filled, const QByteArray &pdf,
+                   const QList<QImage> &pages, const std::exception_ptr &failure) {
+                workerAnswered(
+                    [&] {
+                        if (failure)
+                            std::rethrow_exception(failure);
+                        showPreview(filled, pages, pdf);
+                    },
+                    [this] { reportUnlessCancelled(); });
+            });
 
     connect(cboInvoices, &InvoiceComboBox::Click, this, &frmMain::cboInvoices_Click);
     connect(cmdSaveInvoice, &QPushButton::clicked, this, &frmMain::cmdSaveInvoice_Click);
@@ -180,12 +216,12 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
 
 frmMain::~frmMain()
 {
-    // The renderer's process belongs to the worker's thread and ends there,
-    // after whatever command is still running.
+    // The worker and its renderer's process belong to the worker's thread and
+    // end there, after whatever command is still running.
     QMetaObject::invokeMethod(
-        m_workerContext.get(), [this] { m_renderer.reset(); }, Qt::BlockingQueuedConnection);
-    m_worker->quit();
-    m_worker->wait();
+        m_worker, [worker = m_worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    m_workerThread->quit();
+    m_workerThread->wait();
     // Gone before its command could end: the cursor it set goes with it.
     if (m_busy)
         QApplication::restoreOverrideCursor();
@@ -257,6 +293,8 @@ void frmMain::createControls()
     txtSoldByPhone = addTextBox(Frame2[1], "txtSoldByPhone", twips(720, 1320, 2055, 285));
     txtSoldBy1 = addTextBox(Frame2[1], "txtSoldBy1", twips(120, 240, 2655, 285));
     Label3 = addCaption(Frame2[1], "Label3", QStringLiteral("Phone:"), twips(120, 1365, 510, 195));
+    std::copy_n(std::data({txtSoldTo1, txtSoldTo2, txtSoldTo3, txtSoldTo4, txtSoldToPhone}), 5, soldToBoxes);
+    std::copy_n(std::data({txtSoldBy1, txtSoldBy2, txtSoldBy3, txtSoldBy4, txtSoldByPhone}), 5, soldByBoxes);
 
     cmdSaveInvoice = new QPushButton(QStringLiteral("Save Invoice"), client);
     cmdSaveInvoice->setObjectName(QStringLiteral("cmdSaveInvoice"));
@@ -317,18 +355,36 @@ void frmMain::createReportList(QWidget *client)
     }
 }
 
-platform::AddressBoxes frmMain::soldByBoxes()
+platform::Address frmMain::shownAddress(QLineEdit *const (&boxes)[5]) const
 {
-    Adapters &a = *m_adapters;
-    return {a.txtSoldBy1, a.txtSoldBy2, a.txtSoldBy3, a.txtSoldBy4, a.txtSoldByPhone};
+    return {boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text(), boxes[4]->text()};
 }
 
-platform::InvoiceForm frmMain::form()
+invoice::InvoiceData frmMain::shownInvoice() const
 {
-    Adapters &a = *m_adapters;
-    return {a.cboInvoices, {a.txtSoldTo1, a.txtSoldTo2, a.txtSoldTo3, a.txtSoldTo4, a.txtSoldToPhone},
-            soldByBoxes(), a.lvReport,
-            a.lblTotal,    a.lblTotalHours};
+    return {cboInvoices->currentText(), shownAddress(soldToBoxes), shownAddress(soldByBoxes),
+            reportRows(*lvReport),      lblTotal->text(),          lblTotalHours->text()};
+}
+
+void frmMain::showAddress(QLineEdit *const (&boxes)[5], const platform::Address &address)
+{
+    const QString *const lines[] = {&address.line1, &address.line2, &address.line3Left, &address.line3Right,
+                                    &address.phone};
+    for (int i = 0; i < 5; ++i)
+        showText(*boxes[i], *lines[i]);
+}
+
+void frmMain::showReport(const report::InvoiceReport &shown)
+{
+    lvReport->clear();
+    for (const platform::ReportRow &row : shown.rows)
+        addReportRow(*lvReport, row);
+    if (shown.customer)
+        showAddress(soldToBoxes, *shown.customer);
+    if (shown.totalLabel)
+        lblTotal->setText(*shown.totalLabel);
+    if (shown.totalHoursLabel)
+        lblTotalHours->setText(*shown.totalHoursLabel);
 }
 
 void frmMain::reportPositiveError()
@@ -343,19 +399,22 @@ void frmMain::Load()
     // After the invoice list is in, so that their error boxes come in this order.
     whenIdle([this] {
         platform::runGuarded(
-            m_err, [this] { addresses::loadSellerAddress(soldByBoxes(), m_programFolder); },
+            m_err,
+            [this] {
+                platform::Address seller;
+                // What was read before a failure shows too.
+                const auto show = qScopeGuard([&] { showAddress(soldByBoxes, seller); });
+                addresses::loadSellerAddress(seller, m_programFolder);
+            },
             [this] { reportPositiveError(); });
         cboInvoices->setFocus();
     });
 }
 
-void frmMain::runInBackground(std::function<void()> job, std::function<void(std::exception_ptr)> finish,
-                              std::function<void()> check)
+void frmMain::runOnWorker(std::function<void(InvoiceWorker &)> call)
 {
     if (m_busy) {
-        whenIdle([this, job = std::move(job), finish = std::move(finish), check = std::move(check)] {
-            runInBackground(job, finish, check);
-        });
+        whenIdle([this, call = std::move(call)] { runOnWorker(call); });
         return;
     }
     m_busy = true;
@@ -363,53 +422,20 @@ void frmMain::runInBackground(std::function<void()> job, std::function<void(std:
     QApplication::setOverrideCursor(Qt::WaitCursor);
     qApp->installEventFilter(this);
     QMetaObject::invokeMethod(
-        m_workerContext.get(),
-        [this, job = std::move(job), finish = std::move(finish), check = std::move(check)] {
-            std::exception_ptr failure;
-            try {
-                job();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            QMetaObject::invokeMethod(
-                this, [this, failure, finish, check] { commandEnded(failure, finish, check); },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+        m_worker, [worker = m_worker, call = std::move(call)] { call(*worker); }, Qt::QueuedConnection);
 }
 
-void frmMain::commandEnded(const std::exception_ptr &failure,
-                           const std::function<void(std::exception_ptr)> &finish,
-                           const std::function<void()> &check)
+void frmMain::workerAnswered(const std::function<void()> &finish, const std::function<void()> &check)
 {
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
     m_busy = false;
-    platform::runGuarded(
-        m_err, [&] { finish(failure); }, check);
+    platform::runGuarded(m_err, finish, check);
     while (!m_busy && !m_whenIdle.empty()) {
         const std::function<void()> next = std::move(m_whenIdle.front());
         m_whenIdle.pop_front();
         next();
     }
-}
-
-void frmMain::runOnForm(std::function<void(platform::InvoiceForm &)> command)
-{
-    auto recording = std::make_shared<platform::FormRecording>(form());
-    runInBackground(
-        [recording, command = std::move(command)] {
-            platform::InvoiceForm copy = recording->form();
-            command(copy);
-        },
-        [this, recording](const std::exception_ptr &failure) {
-            // What the command changed before it failed shows too, as it would have in place.
-            platform::InvoiceForm shown = form();
-            recording->replay(shown);
-            if (failure)
-                std::rethrow_exception(failure);
-        },
-        [this] { reportPositiveError(); });
 }
 
 void frmMain::whenIdle(std::function<void()> next)
@@ -484,9 +510,7 @@ void frmMain::mnuJobFiles_Click()
 
 void frmMain::GetInvoices()
 {
-    runOnForm([this, path = m_databasePath](platform::InvoiceForm &invoiceForm) {
-        report::readInvoiceList(m_engine, m_refs, path, invoiceForm.cboInvoices);
-    });
+    runOnWorker([path = m_databasePath](InvoiceWorker &worker) { worker.listInvoices(path); });
 }
 
 void frmMain::cboInvoices_Click()
@@ -494,20 +518,14 @@ void frmMain::cboInvoices_Click()
     QStringList jobFolders;
     if (!m_jobFilesFolder.isEmpty())
         jobFolders.append(m_jobFilesFolder);
-    runOnForm([this, path = m_databasePath, jobFolders](platform::InvoiceForm &invoiceForm) {
-        platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(path, jobFolders));
-        report::runInvoiceReport(m_engine, m_refs, path, invoiceForm, jobFiles);
-    });
+    runOnWorker([path = m_databasePath, invoiceText = cboInvoices->currentText(),
+                 jobFolders](InvoiceWorker &worker) { worker.runReport(path, invoiceText, jobFolders); });
 }
 
 void frmMain::cmdSaveInvoice_Click()
 {
     platform::runGuarded(
-        m_err,
-        [this] {
-            platform::InvoiceForm invoiceForm = form();
-            invoice::generateHTMLInvoice(invoiceForm, cdSaveInvoice, m_programFolder);
-        },
+        m_err, [this] { invoice::generateHTMLInvoice(shownInvoice(), cdSaveInvoice, m_programFolder); },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
                 platform::createError(m_err, m_messageBox);
@@ -520,56 +538,17 @@ void frmMain::reportUnlessCancelled()
         platform::createError(m_err, m_messageBox);
 }
 
-pdf::Renderer &frmMain::renderer()
-{
-    if (!m_renderer)
-        m_renderer = std::make_unique<pdf::Renderer>();
-    return *m_renderer;
-}
-
-namespace {
-
-// The end of a command whose result is all in its files or on paper.
-void raiseFailure(const std::exception_ptr &failure)
-{
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-} // namespace
-
 void frmMain::mnuPreview_Click()
 {
     platform::runGuarded(
         m_err,
         [this] {
-            platform::InvoiceForm invoiceForm = form();
             auto filled = std::make_shared<const invoice::FilledInvoice>(
-                invoice::fillInvoiceTemplate(invoiceForm, m_programFolder));
-            struct Rendered
-            {
-                QByteArray pdf;
-                QList<QImage> pages;
-            };
-            auto rendered = std::make_shared<Rendered>();
+                invoice::fillInvoiceTemplate(shownInvoice(), m_programFolder));
             // Pictures at the screen's own pixel density, a page at its printed size.
-            const double pixelRatio = devicePixelRatioF();
-            runInBackground(
-                [this, filled, rendered, pixelRatio] {
-                    rendered->pdf = invoice::renderPdfInvoice(*filled, renderer());
-                    int pageCount = 1;
-                    for (int page = 0; page < pageCount; ++page) {
-                        QImage picture =
-                            renderer().rasterize(rendered->pdf, page, 96 * pixelRatio, pageCount);
-                        picture.setDevicePixelRatio(pixelRatio);
-                        rendered->pages.append(picture);
-                    }
-                },
-                [this, filled, rendered](const std::exception_ptr &failure) {
-                    raiseFailure(failure);
-                    showPreview(filled, rendered->pages, rendered->pdf);
-                },
-                [this] { reportUnlessCancelled(); });
+            runOnWorker([filled, pixelRatio = devicePixelRatioF()](InvoiceWorker &worker) {
+                worker.renderPreview(filled, pixelRatio);
+            });
         },
         [this] { reportUnlessCancelled(); });
 }
@@ -600,15 +579,10 @@ void frmMain::mnuExportPdf_Click()
     platform::runGuarded(
         m_err,
         [this] {
-            platform::InvoiceForm invoiceForm = form();
             auto filled = std::make_shared<const invoice::FilledInvoice>(
-                invoice::fillInvoiceTemplate(invoiceForm, m_programFolder));
+                invoice::fillInvoiceTemplate(shownInvoice(), m_programFolder));
             const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
-            runInBackground(
-                [this, filled, path] {
-                    platform::writeBinaryFile(path, invoice::renderPdfInvoice(*filled, renderer()));
-                },
-                raiseFailure, [this] { reportUnlessCancelled(); });
+            runOnWorker([filled, path](InvoiceWorker &worker) { worker.exportPdf(filled, path); });
         },
         [this] { reportUnlessCancelled(); });
 }
@@ -618,9 +592,8 @@ void frmMain::mnuPrint_Click()
     platform::runGuarded(
         m_err,
         [this] {
-            platform::InvoiceForm invoiceForm = form();
             printFilled(std::make_shared<const invoice::FilledInvoice>(
-                invoice::fillInvoiceTemplate(invoiceForm, m_programFolder)));
+                invoice::fillInvoiceTemplate(shownInvoice(), m_programFolder)));
         },
         [this] { reportUnlessCancelled(); });
 }
@@ -632,8 +605,7 @@ void frmMain::printFilled(const std::shared_ptr<const invoice::FilledInvoice> &f
     printer->setDocName(QStringLiteral("Invoice"));
     if (!m_printDialog->run(*printer))
         throw platform::runtimeError(platform::ErrorNumber::CancelSelected);
-    runInBackground([this, filled, printer] { printInvoice(*filled, *printer, renderer()); }, raiseFailure,
-                    [this] { reportUnlessCancelled(); });
+    runOnWorker([filled, printer](InvoiceWorker &worker) { worker.print(filled, printer); });
 }
 
 void frmMain::mnuExit_Click()

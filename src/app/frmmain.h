@@ -15,6 +15,7 @@
 #include <memory>
 
 class InvoiceComboBox;
+class InvoiceWorker;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -24,10 +25,8 @@ class QTreeWidget;
 
 namespace invoice {
 struct FilledInvoice;
-}
-namespace pdf {
-class Renderer;
-}
+struct InvoiceData;
+} // namespace invoice
 
 // The program's one window. It owns every piece of state: the chosen database,
 // the references to its objects, the current error and the two file dialogs.
@@ -76,20 +75,19 @@ private:
     void mnuPrint_Click();
     void mnuExit_Click();
 
-    // Runs a command's slow part, `job`, on the worker thread, so that the window
-    // keeps painting; meanwhile it takes no input and no other command starts.
-    // Then `finish` gets how the job ended, and `check` runs, under the guard
-    // as for a command run in place.
-    void runInBackground(std::function<void()> job, std::function<void(std::exception_ptr)> finish,
-                         std::function<void()> check);
-    void commandEnded(const std::exception_ptr &failure,
-                      const std::function<void(std::exception_ptr)> &finish,
-                      const std::function<void()> &check);
-    // Runs a command of the job database in the background on a copy of the
-    // form; its changes reach the controls when it ends.
-    void runOnForm(std::function<void(platform::InvoiceForm &)> command);
-    // Runs `next` now, or after the command in the background has ended.
+    // Hands a command's slow part to the worker, so that the window keeps
+    // painting; until the worker answers it takes no input and no other
+    // command starts (one asked for meanwhile waits its turn).
+    void runOnWorker(std::function<void(InvoiceWorker &)> call);
+    // The worker's answer: input comes back, then `finish` and `check` run
+    // under the guard as for a command run in place.
+    void workerAnswered(const std::function<void()> &finish, const std::function<void()> &check);
+    // Runs `next` now, or after the command on the worker has ended.
     void whenIdle(std::function<void()> next);
+
+    // What the worker's answers show.
+    void showReport(const report::InvoiceReport &shown);
+    void showAddress(QLineEdit *const (&boxes)[5], const platform::Address &address);
 
     // The check of the commands that report every positive error number.
     void reportPositiveError();
@@ -99,30 +97,25 @@ private:
     void printFilled(const std::shared_ptr<const invoice::FilledInvoice> &filled);
     void showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QList<QImage> &pages,
                      const QByteArray &pdf);
-    // Started on first use, so that the window's start never waits for it; the
-    // worker thread's alone.
-    pdf::Renderer &renderer();
-    platform::InvoiceForm form();
-    platform::AddressBoxes soldByBoxes();
+    // What the window shows now, with the user's edits: what an invoice is filled from.
+    invoice::InvoiceData shownInvoice() const;
+    platform::Address shownAddress(QLineEdit *const (&boxes)[5]) const;
 
     platform::FileDialogBackend &m_fileDialogs;
     platform::MessageBoxPresenter &m_messageBox;
-    jobdb::Engine &m_engine;
     const QString m_programFolder;
     platform::CurrentError m_err;
     QString m_databasePath;
     // Where the user keeps the job files of this database; remembered per database.
     QString m_jobFilesFolder;
-    report::JobDatabaseReferences m_refs;
     platform::CommonDialog cdOpenDatabase;
     platform::CommonDialog cdSaveInvoice;
     platform::CommonDialog cdExportPdf;
     std::unique_ptr<platform::PrintDialogBackend> m_ownPrintDialog;
     platform::PrintDialogBackend *m_printDialog = nullptr;
-    std::unique_ptr<pdf::Renderer> m_renderer;
-    // The thread of the commands' slow parts, one at a time, and its receiver of work.
-    std::unique_ptr<QThread> m_worker = std::make_unique<QThread>();
-    std::unique_ptr<QObject> m_workerContext = std::make_unique<QObject>();
+    // The thread of the commands' slow parts, one at a time, and the object that runs them there.
+    std::unique_ptr<QThread> m_workerThread = std::make_unique<QThread>();
+    InvoiceWorker *m_worker = nullptr;
     bool m_busy = false;
     std::deque<std::function<void()>> m_whenIdle;
 
@@ -154,6 +147,7 @@ private:
     QAction *mnuPrint = nullptr;
     QAction *mnuExit = nullptr;
 
-    struct Adapters;
-    std::unique_ptr<Adapters> m_adapters;
+    // The address blocks in the order line 1, line 2, line 3 left and right, phone.
+    QLineEdit *soldToBoxes[5] = {};
+    QLineEdit *soldByBoxes[5] = {};
 };

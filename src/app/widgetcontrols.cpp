@@ -1,7 +1,6 @@
 #include "widgetcontrols.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -33,92 +32,35 @@ void InvoiceComboBox::focusOutEvent(QFocusEvent *event)
     QComboBox::focusOutEvent(event);
 }
 
-QString LineEditControl::text() const
+void showText(QLineEdit &box, const QString &text)
 {
-    return m_edit.text();
+    box.setText(text);
+    box.setCursorPosition(0);
 }
 
-void LineEditControl::setText(const QString &text)
+void replaceInvoiceList(QComboBox &combo, const QStringList &entries)
 {
-    m_edit.setText(text);
-    // Show a long line from its start, as a freshly filled box does.
-    m_edit.setCursorPosition(0);
+    const QSignalBlocker blocker(combo);
+    combo.clear();
+    combo.addItems(entries);
+    // The first entry must not become the edit text.
+    combo.setCurrentIndex(-1);
+    combo.setEditText(QString());
 }
 
-QString LabelControl::text() const
+void addReportRow(QTreeWidget &grid, const platform::ReportRow &row)
 {
-    return m_label.text();
+    auto *item = new QTreeWidgetItem(&grid, {row.service, row.hours, row.price, row.total});
+    for (int column = 0; column < grid.columnCount(); ++column)
+        item->setTextAlignment(column, Qt::Alignment(grid.headerItem()->textAlignment(column)));
 }
 
-void LabelControl::setText(const QString &text)
+QList<platform::ReportRow> reportRows(const QTreeWidget &grid)
 {
-    m_label.setText(text);
-}
-
-QString ComboBoxControl::text() const
-{
-    return m_combo.currentText();
-}
-
-void ComboBoxControl::setText(const QString &text)
-{
-    m_combo.setEditText(text);
-}
-
-void ComboBoxControl::clear()
-{
-    const QSignalBlocker blocker(m_combo);
-    m_combo.clear();
-    m_combo.clearEditText();
-}
-
-void ComboBoxControl::addItem(const QString &entry)
-{
-    // Filling the list is no pick, and the first entry must not become the edit text.
-    const QSignalBlocker blocker(m_combo);
-    const QString editText = m_combo.currentText();
-    const int current = m_combo.currentIndex();
-    m_combo.addItem(entry);
-    if (current < 0) {
-        m_combo.setCurrentIndex(-1);
-        m_combo.setEditText(editText);
+    QList<platform::ReportRow> rows;
+    for (int i = 0; i < grid.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = grid.topLevelItem(i);
+        rows.append({item->text(0), item->text(1), item->text(2), item->text(3)});
     }
-}
-
-int ComboBoxControl::count() const
-{
-    return m_combo.count();
-}
-
-QString ComboBoxControl::itemText(int index) const
-{
-    return m_combo.itemText(index);
-}
-
-void TreeWidgetRows::clear()
-{
-    m_tree.clear();
-}
-
-void TreeWidgetRows::addRow(const QStringList &cells)
-{
-    auto *item = new QTreeWidgetItem(&m_tree, cells);
-    for (int column = 0; column < m_tree.columnCount(); ++column)
-        item->setTextAlignment(column, Qt::Alignment(m_tree.headerItem()->textAlignment(column)));
-}
-
-int TreeWidgetRows::rowCount() const
-{
-    return m_tree.topLevelItemCount();
-}
-
-QStringList TreeWidgetRows::row(int index) const
-{
-    QStringList cells;
-    const QTreeWidgetItem *item = m_tree.topLevelItem(index);
-    if (!item)
-        return cells;
-    for (int column = 0; column < m_tree.columnCount(); ++column)
-        cells.append(item->text(column));
-    return cells;
+    return rows;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "controls.h"
+#include "invoicevalues.h"
 
 #include <QComboBox>
 
 class QKeyEvent;
 class QFocusEvent;
-class QLabel;
 class QLineEdit;
 class QTreeWidget;
 
@@ -30,54 +29,15 @@ private:
     bool m_finishingEdit = false;
 };
 
-// The window's widgets seen through the interfaces the commands use.
-class LineEditControl : public platform::TextControl
-{
-public:
-    explicit LineEditControl(QLineEdit &edit) : m_edit(edit) {}
-    QString text() const override;
-    void setText(const QString &text) override;
+// Shows `text` in a box as a freshly filled box does: a long line from its start.
+void showText(QLineEdit &box, const QString &text);
 
-private:
-    QLineEdit &m_edit;
-};
+// Replaces the entries of the invoice box and empties its edit field; filling
+// the list is no pick.
+void replaceInvoiceList(QComboBox &combo, const QStringList &entries);
 
-class LabelControl : public platform::TextControl
-{
-public:
-    explicit LabelControl(QLabel &label) : m_label(label) {}
-    QString text() const override;
-    void setText(const QString &text) override;
+// A grid row; each column takes its alignment from its header.
+void addReportRow(QTreeWidget &grid, const platform::ReportRow &row);
 
-private:
-    QLabel &m_label;
-};
-
-class ComboBoxControl : public platform::ComboControl
-{
-public:
-    explicit ComboBoxControl(QComboBox &combo) : m_combo(combo) {}
-    QString text() const override;
-    void setText(const QString &text) override;
-    void clear() override;
-    void addItem(const QString &entry) override;
-    int count() const override;
-    QString itemText(int index) const override;
-
-private:
-    QComboBox &m_combo;
-};
-
-// Rows take each column's alignment from its header.
-class TreeWidgetRows : public platform::ReportRows
-{
-public:
-    explicit TreeWidgetRows(QTreeWidget &tree) : m_tree(tree) {}
-    void clear() override;
-    void addRow(const QStringList &cells) override;
-    int rowCount() const override;
-    QStringList row(int index) const override;
-
-private:
-    QTreeWidget &m_tree;
-};
+// The grid's rows as they show.
+QList<platform::ReportRow> reportRows(const QTreeWidget &grid);

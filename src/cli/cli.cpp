@@ -1,7 +1,6 @@
 #include "cli.h"
 
 #include "addresses.h"
-#include "controls.h"
 #include "error.h"
 #include "htmlinvoice.h"
 #include "pdfinvoice.h"
@@ -9,6 +8,7 @@
 #include "textfile.h"
 #include "windowspath.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -72,10 +72,22 @@ int reportFailure(const platform::Error &error)
     return ExitFailure;
 }
 
+// What the window shows after start-up (the seller block) and a pick of
+// `invoiceText` (the rest).
+invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString &invoiceText,
+                                     const platform::Address &seller, platform::WindowsPathFinder &jobFiles)
+{
+    report::InvoiceReport shown;
+    report::JobDatabaseReferences refs;
+    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown);
+    return {
+        invoiceText, shown.customer.value_or(platform::Address()), seller,
+        shown.rows,  shown.totalLabel.value_or(QString()),         shown.totalHoursLabel.value_or(QString())};
+}
+
 // What the window's Save writes after start-up and a pick of `invoiceText`.
-// The seller block is the one start-up filled; the rest comes from the pick.
 // FILE "-" is standard output. With a renderer, the same invoice as PDF.
-void exportInvoice(const QString &databasePath, const QString &invoiceText, platform::MemoryAddress seller,
+void exportInvoice(const QString &databasePath, const QString &invoiceText, const platform::Address &seller,
                    platform::WindowsPathFinder &jobFiles, const QString &file, bool force,
                    platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
 {
@@ -92,91 +104,58 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, plat
                 platform::ErrorNumber::FileAlreadyExists,
                 QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
     }
-    platform::MemoryInvoiceForm window;
-    window.soldBy = seller;
-    window.cboInvoices.setText(invoiceText);
-    platform::InvoiceForm form = window.form();
-    report::JobDatabaseReferences refs;
-    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
+    const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(
+        reportedInvoice(databasePath, invoiceText, seller, jobFiles), platform::programDirectory());
     if (renderer) {
-        const QByteArray pdfBytes = invoice::renderPdfInvoice(
-            invoice::fillInvoiceTemplate(form, platform::programDirectory()), *renderer);
+        const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
         if (toStandardOutput)
             platform::writeStandardOutput(pdfBytes);
         else
             platform::writeBinaryFile(file, pdfBytes, sync);
     } else if (toStandardOutput) {
-        invoice::printInvoice(invoice::fillInvoiceTemplate(form, platform::programDirectory()));
+        invoice::printInvoice(filled);
     } else {
-        invoice::saveInvoice(invoice::fillInvoiceTemplate(form, platform::programDirectory()), file, sync);
+        invoice::saveInvoice(filled, file, sync);
     }
 }
 
-platform::MemoryAddress loadSeller()
+platform::Address loadSeller()
 {
-    platform::MemoryAddress seller;
-    addresses::loadSellerAddress(seller.boxes(), platform::programDirectory());
+    platform::Address seller;
+    addresses::loadSellerAddress(seller, platform::programDirectory());
     return seller;
 }
 
 QStringList invoiceList(const QString &databasePath)
 {
-    platform::MemoryCombo cboInvoices;
     report::JobDatabaseReferences refs;
-    report::readInvoiceList(jobdb::DBEngine(), refs, databasePath, cboInvoices);
-    QStringList entries;
-    for (int i = 0; i < cboInvoices.count(); ++i)
-        entries.append(cboInvoices.itemText(i));
-    return entries;
+    return report::readInvoiceList(jobdb::DBEngine(), refs, databasePath);
 }
 
-int listCommand(const QStringList &args)
+// Parses `args` (without the command word) for `parser`'s options; a usage
+// error is given back as text.
+bool parse(QCommandLineParser &parser, const QString &command, const QStringList &args, QString &problem)
 {
-    if (args.size() != 1)
-        return usageError(QStringLiteral("list takes one DATABASE"));
-    const QStringList entries = invoiceList(args[0]);
-    for (const QString &entry : entries)
-        out() << entry << "\n";
-    return 0;
-}
-
-// Takes every "--jobs DIR" out of `args`, in order; false when one lacks its DIR.
-bool takeJobFolders(QStringList &args, QStringList &jobFolders, QString &problem)
-{
-    for (qsizetype i = 0; i < args.size();) {
-        if (args[i] != QLatin1String("--jobs")) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            problem = QStringLiteral("--jobs needs a value");
-            return false;
-        }
-        jobFolders.append(args[i + 1]);
-        args.remove(i, 2);
+    if (!parser.parse(QStringList{command} + args)) {
+        problem = parser.errorText();
+        return false;
     }
     return true;
 }
 
-int showCommand(QStringList args)
+const QCommandLineOption jobsOption(QStringLiteral("jobs"), QString(), QStringLiteral("DIR"));
+
+struct ListOptions
 {
+    QString database;
+};
+
+struct ShowOptions
+{
+    QString database;
+    QString invoice;
     QStringList jobFolders;
-    QString problem;
-    if (!takeJobFolders(args, jobFolders, problem))
-        return usageError(problem);
-    if (args.size() != 2)
-        return usageError(QStringLiteral("show takes DATABASE and INVOICE"));
-    platform::MemoryInvoiceForm window;
-    window.cboInvoices.setText(args[1]);
-    report::JobDatabaseReferences refs;
-    platform::InvoiceForm form = window.form();
-    platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(args[0], jobFolders));
-    report::runInvoiceReport(jobdb::DBEngine(), refs, args[0], form, jobFiles);
-    for (int i = 0; i < window.lvReport.rowCount(); ++i)
-        out() << window.lvReport.row(i).join(QLatin1Char('\t')) << "\n";
-    out() << window.lblTotal.text() << "\n" << window.lblTotalHours.text() << "\n";
-    return 0;
-}
+};
 
 struct ExportOptions
 {
@@ -190,33 +169,52 @@ struct ExportOptions
     bool pdf = false;
 };
 
-std::optional<ExportOptions> parseExport(QStringList args, QString &problem)
+std::optional<ListOptions> parseList(const QStringList &args, QString &problem)
 {
-    ExportOptions options;
-    if (!takeJobFolders(args, options.jobFolders, problem))
+    QCommandLineParser parser;
+    if (!parse(parser, QStringLiteral("list"), args, problem))
         return std::nullopt;
-    QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == QLatin1String("--force")) {
-            options.force = true;
-        } else if (arg == QLatin1String("--pdf")) {
-            options.pdf = true;
-        } else if (arg == QLatin1String("--all")) {
-            options.all = true;
-        } else if (arg == QLatin1String("-o") || arg == QLatin1String("-d")) {
-            if (i + 1 >= args.size()) {
-                problem = arg + QStringLiteral(" needs a value");
-                return std::nullopt;
-            }
-            (arg == QLatin1String("-o") ? options.file : options.directory) = args[++i];
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            problem = QStringLiteral("unknown option ") + arg;
-            return std::nullopt;
-        } else {
-            positional.append(arg);
-        }
+    if (parser.positionalArguments().size() != 1) {
+        problem = QStringLiteral("list takes one DATABASE");
+        return std::nullopt;
     }
+    return ListOptions{parser.positionalArguments()[0]};
+}
+
+std::optional<ShowOptions> parseShow(const QStringList &args, QString &problem)
+{
+    QCommandLineParser parser;
+    parser.addOption(jobsOption);
+    if (!parse(parser, QStringLiteral("show"), args, problem))
+        return std::nullopt;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2) {
+        problem = QStringLiteral("show takes DATABASE and INVOICE");
+        return std::nullopt;
+    }
+    return ShowOptions{positional[0], positional[1], parser.values(jobsOption)};
+}
+
+std::optional<ExportOptions> parseExport(const QStringList &args, QString &problem)
+{
+    const QCommandLineOption file(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption directory(QStringLiteral("d"), QString(), QStringLiteral("DIR"));
+    const QCommandLineOption all(QStringLiteral("all"));
+    const QCommandLineOption force(QStringLiteral("force"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"));
+    QCommandLineParser parser;
+    parser.addOptions({file, directory, all, force, pdf, jobsOption});
+    if (!parse(parser, QStringLiteral("export"), args, problem))
+        return std::nullopt;
+
+    ExportOptions options;
+    options.file = parser.value(file);
+    options.directory = parser.value(directory);
+    options.jobFolders = parser.values(jobsOption);
+    options.all = parser.isSet(all);
+    options.force = parser.isSet(force);
+    options.pdf = parser.isSet(pdf);
+    const QStringList positional = parser.positionalArguments();
     const bool one =
         !options.all && positional.size() == 2 && !options.file.isEmpty() && options.directory.isEmpty();
     const bool every =
@@ -231,7 +229,25 @@ std::optional<ExportOptions> parseExport(QStringList args, QString &problem)
     return options;
 }
 
-int exportAll(const ExportOptions &options, const platform::MemoryAddress &seller,
+int listCommand(const ListOptions &options)
+{
+    for (const QString &entry : invoiceList(options.database))
+        out() << entry << "\n";
+    return 0;
+}
+
+int showCommand(const ShowOptions &options)
+{
+    platform::WindowsPathFinder jobFiles(
+        platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
+    const invoice::InvoiceData shown = reportedInvoice(options.database, options.invoice, {}, jobFiles);
+    for (const platform::ReportRow &row : shown.rows)
+        out() << row.service << "\t" << row.hours << "\t" << row.price << "\t" << row.total << "\n";
+    out() << shown.totalLabel << "\n" << shown.totalHoursLabel << "\n";
+    return 0;
+}
+
+int exportAll(const ExportOptions &options, const platform::Address &seller,
               platform::WindowsPathFinder &jobFiles, pdf::Renderer *renderer)
 {
     // The list first: a database that cannot be read leaves no new folder behind.
@@ -288,27 +304,35 @@ int exportAll(const ExportOptions &options, const platform::MemoryAddress &selle
     return exported < entries.size() ? ExitFailure : 0;
 }
 
-int exportCommand(const QStringList &args)
+int exportCommand(const ExportOptions &options)
 {
-    QString problem;
-    const std::optional<ExportOptions> options = parseExport(args, problem);
-    if (!options)
-        return usageError(problem);
-    const platform::MemoryAddress seller = loadSeller();
+    const platform::Address seller = loadSeller();
     // One renderer for the whole run; it starts with the first PDF.
     std::optional<pdf::Renderer> renderer;
-    if (options->pdf)
+    if (options.pdf)
         renderer.emplace();
     pdf::Renderer *pdfRenderer = renderer ? &*renderer : nullptr;
     // One finder for the whole run: each folder is listed once.
     platform::WindowsPathFinder jobFiles(
-        platform::WindowsPathPlaces::forDatabase(options->database, options->jobFolders));
-    if (options->invoice) {
-        exportInvoice(options->database, *options->invoice, seller, jobFiles, options->file, options->force,
+        platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
+    if (options.invoice) {
+        exportInvoice(options.database, *options.invoice, seller, jobFiles, options.file, options.force,
                       platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
-    return exportAll(*options, seller, jobFiles, pdfRenderer);
+    return exportAll(options, seller, jobFiles, pdfRenderer);
+}
+
+// Parses the command's options, then runs it; a usage error exits with 2.
+template <class Options>
+int runCommand(std::optional<Options> (*parseOptions)(const QStringList &, QString &),
+               int (*command)(const Options &), const QStringList &args)
+{
+    QString problem;
+    const std::optional<Options> options = parseOptions(args, problem);
+    if (!options)
+        return usageError(problem);
+    return command(*options);
 }
 
 } // namespace
@@ -326,11 +350,11 @@ int run(const QStringList &arguments)
         } else if (command == QLatin1String("--version")) {
             out() << "vornel-invoicing " << VORNEL_VERSION << "\n";
         } else if (command == QLatin1String("list")) {
-            status = listCommand(rest);
+            status = runCommand(parseList, listCommand, rest);
         } else if (command == QLatin1String("show")) {
-            status = showCommand(rest);
+            status = runCommand(parseShow, showCommand, rest);
         } else if (command == QLatin1String("export")) {
-            status = exportCommand(rest);
+            status = runCommand(parseExport, exportCommand, rest);
         } else {
             status = usageError(QStringLiteral("unknown command ") + command);
         }

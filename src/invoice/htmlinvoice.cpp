@@ -9,9 +9,9 @@ namespace {
 
 const QString lineEnd = QStringLiteral("\r\n");
 
-QString lineThree(const platform::AddressBoxes &party)
+QString lineThree(const platform::Address &party)
 {
-    return party.line3Left.text() + QStringLiteral(", ") + party.line3Right.text();
+    return party.line3Left + QStringLiteral(", ") + party.line3Right;
 }
 
 // The four parallel columns of the invoice's line items, one "<br>"-ended
@@ -21,26 +21,26 @@ struct ItemColumns
     QString services, hours, prices, totals;
 };
 
-ItemColumns itemColumns(const platform::ReportRows &lvReport)
+ItemColumns itemColumns(const QList<platform::ReportRow> &rows)
 {
     ItemColumns columns;
     // The grid's counters are 16-bit: a grid that outgrows them is an overflow,
     // not a silently shortened invoice.
-    const qint16 rowCount = platform::toInt16(lvReport.rowCount());
+    const qint16 rowCount = platform::toInt16(rows.size());
     for (qint16 position = 1; position <= rowCount; position = platform::add16(position, 1)) {
-        const QStringList cells = lvReport.row(position - 1);
+        const platform::ReportRow &row = rows[position - 1];
         const QString br = QStringLiteral("<br>");
-        columns.services += QStringLiteral("&nbsp;") + cells.value(0) + br;
-        columns.hours += cells.value(1) + br;
-        columns.prices += cells.value(2) + br;
-        columns.totals += cells.value(3) + br;
+        columns.services += QStringLiteral("&nbsp;") + row.service + br;
+        columns.hours += row.hours + br;
+        columns.prices += row.price + br;
+        columns.totals += row.total + br;
     }
     return columns;
 }
 
 } // namespace
 
-FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form, const QString &programFolder)
+FilledInvoice fillInvoiceTemplate(const InvoiceData &data, const QString &programFolder)
 {
     FilledInvoice invoice;
     invoice.templatePath = programFolder + QStringLiteral("/invoice.htm");
@@ -59,25 +59,25 @@ FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form, const QString &pr
     const auto replace = [&text](const QString &placeholder, const QString &value) {
         platform::replaceAllInPlace(text, placeholder, value);
     };
-    replace(QStringLiteral("(Number)"), form.cboInvoices.text());
-    replace(QStringLiteral("(SoldToAddress1)"), form.soldTo.line1.text());
-    replace(QStringLiteral("(SoldToAddress2)"), form.soldTo.line2.text());
-    replace(QStringLiteral("(SoldToAddress3)"), lineThree(form.soldTo));
-    replace(QStringLiteral("(SoldToPhone)"), form.soldTo.phone.text());
-    replace(QStringLiteral("(SoldByAddress1)"), form.soldBy.line1.text());
-    replace(QStringLiteral("(SoldByAddress2)"), form.soldBy.line2.text());
-    replace(QStringLiteral("(SoldByAddress3)"), lineThree(form.soldBy));
-    replace(QStringLiteral("(SoldByPhone)"), form.soldBy.phone.text());
+    replace(QStringLiteral("(Number)"), data.number);
+    replace(QStringLiteral("(SoldToAddress1)"), data.soldTo.line1);
+    replace(QStringLiteral("(SoldToAddress2)"), data.soldTo.line2);
+    replace(QStringLiteral("(SoldToAddress3)"), lineThree(data.soldTo));
+    replace(QStringLiteral("(SoldToPhone)"), data.soldTo.phone);
+    replace(QStringLiteral("(SoldByAddress1)"), data.soldBy.line1);
+    replace(QStringLiteral("(SoldByAddress2)"), data.soldBy.line2);
+    replace(QStringLiteral("(SoldByAddress3)"), lineThree(data.soldBy));
+    replace(QStringLiteral("(SoldByPhone)"), data.soldBy.phone);
 
-    const ItemColumns columns = itemColumns(form.lvReport);
+    const ItemColumns columns = itemColumns(data.rows);
     replace(QStringLiteral("(ServiceItems)"), columns.services);
     replace(QStringLiteral("(TimeSpent)"), columns.hours);
     replace(QStringLiteral("(Price)"), columns.prices);
     replace(QStringLiteral("(Total)"), columns.totals);
     replace(QStringLiteral("(TotalHours)"),
-            platform::replaceAll(form.lblTotalHours.text(), QStringLiteral("Total Hours: "), QString()));
+            platform::replaceAll(data.totalHoursLabel, QStringLiteral("Total Hours: "), QString()));
     replace(QStringLiteral("(GrandTotal)"),
-            platform::replaceAll(form.lblTotal.text(), QStringLiteral("Grand Total: "), QString()));
+            platform::replaceAll(data.totalLabel, QStringLiteral("Grand Total: "), QString()));
     return invoice;
 }
 
@@ -93,10 +93,10 @@ void printInvoice(FilledInvoice invoice)
     platform::writeStandardOutput(invoice.text, invoice.encoding);
 }
 
-void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice,
+void generateHTMLInvoice(const InvoiceData &data, platform::CommonDialog &cdSaveInvoice,
                          const QString &programFolder)
 {
-    FilledInvoice invoice = fillInvoiceTemplate(form, programFolder);
+    FilledInvoice invoice = fillInvoiceTemplate(data, programFolder);
 
     cdSaveInvoice.DialogTitle = QStringLiteral("Save");
     cdSaveInvoice.InitDir = programFolder;

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "commondialog.h"
-#include "controls.h"
+#include "invoicevalues.h"
 #include "textfile.h"
 
+#include <QList>
 #include <QString>
 
 namespace invoice {
+
+// What an invoice is filled from: what the window shows when it is saved.
+struct InvoiceData
+{
+    QString number; // the invoice box's text
+    platform::Address soldTo;
+    platform::Address soldBy;
+    QList<platform::ReportRow> rows;
+    QString totalLabel;      // "Grand Total: " and the money text, or empty
+    QString totalHoursLabel; // "Total Hours: " and the hours, or empty
+};
 
 // The template filled from the form, and the encoding it was read in.
 struct FilledInvoice
@@ -17,8 +29,8 @@ struct FilledInvoice
 };
 
 // Reads the template in programFolder afresh and applies the fifteen
-// replacements to what the form shows.
-FilledInvoice fillInvoiceTemplate(platform::InvoiceForm &form, const QString &programFolder);
+// replacements to `invoice`.
+FilledInvoice fillInvoiceTemplate(const InvoiceData &invoice, const QString &programFolder);
 
 // Writes the filled invoice followed by CR LF to path; a failed write leaves
 // an existing file as it was.
@@ -30,7 +42,7 @@ void printInvoice(FilledInvoice invoice);
 
 // generateHTMLInvoice without its guard: fill, ask for the file (starting in
 // programFolder), save.
-void generateHTMLInvoice(platform::InvoiceForm &form, platform::CommonDialog &cdSaveInvoice,
+void generateHTMLInvoice(const InvoiceData &invoice, platform::CommonDialog &cdSaveInvoice,
                          const QString &programFolder);
 
 } // namespace invoice

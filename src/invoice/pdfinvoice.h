@@ -1,7 +1,6 @@
 #pragma once
 
 #include "commondialog.h"
-#include "controls.h"
 #include "htmlinvoice.h"
 #include "pdfrenderer.h"
 

@@ -99,6 +99,21 @@ std::shared_ptr<Recordset> Database::OpenRecordset(const QString &sql, int, int,
     return m_table->query(sql, parameters);
 }
 
+std::shared_ptr<Recordset> Database::openOfInvoice(const QString &sql, const QVariantList &parameters,
+                                                   const QVariant &invoice)
+{
+    if (!m_table)
+        throw errors::objectClosed();
+    return m_table->queryOfInvoice(sql, parameters, invoice);
+}
+
+std::shared_ptr<Recordset> Database::openInvoiceList(const QString &sql)
+{
+    if (!m_table)
+        throw errors::objectClosed();
+    return m_table->invoiceList(sql);
+}
+
 void Database::Close()
 {
     m_table.reset();

@@ -57,6 +57,13 @@ public:
     // Type 2 (dynaset) and options 64 are accepted; other values change nothing.
     std::shared_ptr<Recordset> OpenRecordset(const QString &sql, int type = 2, int options = 64,
                                              const QVariantList &parameters = {});
+    // The same for a query whose "InvoiceID = ?" takes `invoice`: it runs on
+    // that invoice's rows alone, since no other row can pass it.
+    std::shared_ptr<Recordset> openOfInvoice(const QString &sql, const QVariantList &parameters,
+                                             const QVariant &invoice);
+    // The list of billable invoices that `sql` asks for, answered from the
+    // invoice index where the table has one.
+    std::shared_ptr<Recordset> openInvoiceList(const QString &sql);
     void Close();
 
 private:

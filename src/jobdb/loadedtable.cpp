@@ -2,7 +2,6 @@
 
 #include "dao.h"
 #include "dberrors.h"
-#include "jobqueries.h"
 #include "readerprocess.h"
 #include "sqltable.h"
 
@@ -206,7 +205,7 @@ void LoadedTable::key(RowLocator at, const char *value, std::size_t, std::uint8_
 }
 
 // What the list query returns: its DISTINCT in ascending order, Null first.
-std::shared_ptr<Recordset> LoadedTable::invoiceList() const
+std::shared_ptr<Recordset> LoadedTable::indexedInvoiceList() const
 {
     std::vector<QVariantList> rows;
     rows.reserve(m_billableInvoices.size() + 1);
@@ -336,15 +335,22 @@ SqlTable &LoadedTable::allRows()
 
 std::shared_ptr<Recordset> LoadedTable::query(const QString &sql, const QVariantList &parameters)
 {
-    if (m_byInvoice) {
-        if (sql == invoiceListQuery)
-            return invoiceList();
-        // Rows of other invoices cannot pass the query's "InvoiceID = ?".
-        const int invoiceParameter = invoiceParameterOf(sql);
-        if (invoiceParameter >= 0 && invoiceParameter < parameters.size())
-            return rowsOfInvoice(parameters.at(invoiceParameter)).query(sql, parameters);
-    }
     return allRows().query(sql, parameters);
+}
+
+std::shared_ptr<Recordset> LoadedTable::queryOfInvoice(const QString &sql, const QVariantList &parameters,
+                                                       const QVariant &invoice)
+{
+    if (m_byInvoice)
+        return rowsOfInvoice(invoice).query(sql, parameters);
+    return allRows().query(sql, parameters);
+}
+
+std::shared_ptr<Recordset> LoadedTable::invoiceList(const QString &sql)
+{
+    if (m_byInvoice)
+        return indexedInvoiceList();
+    return allRows().query(sql, {});
 }
 
 } // namespace jobdb

@@ -40,6 +40,11 @@ public:
     // Runs a query with Jet's rules on text comparison and DISTINCT order;
     // each "?" takes the next parameter.
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
+    // A query that only rows of `invoice` can pass, run on those rows.
+    std::shared_ptr<Recordset> queryOfInvoice(const QString &sql, const QVariantList &parameters,
+                                              const QVariant &invoice);
+    // The billable invoices that `sql` lists, from the index where there is one.
+    std::shared_ptr<Recordset> invoiceList(const QString &sql);
 
 private:
     // How many rows are read ahead with an invoice's own, after the first.
@@ -52,7 +57,7 @@ private:
 
     void read(const QByteArray &request, StreamSink &sink, std::optional<std::uint32_t> exactRows,
               const QByteArray &input = {});
-    std::shared_ptr<Recordset> invoiceList() const;
+    std::shared_ptr<Recordset> indexedInvoiceList() const;
     SqlTable &rowsOfInvoice(const QVariant &invoice);
     SqlTable &allRows();
     const RowStore &wholeTable();

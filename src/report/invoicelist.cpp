@@ -4,24 +4,23 @@
 
 namespace report {
 
-using jobdb::invoiceListQuery;
 using jobdb::textOf;
 
-void readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
-                     platform::ComboControl &cboInvoices)
+QStringList readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath)
 {
     refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
-    refs.jobRecordset = refs.jobDatabase->OpenRecordset(invoiceListQuery, 2, 64);
-    cboInvoices.clear();
+    refs.jobRecordset = jobdb::billableInvoices(*refs.jobDatabase);
+    QStringList entries;
     while (!refs.jobRecordset->Eof()) {
         const QVariant invoiceID = refs.jobRecordset->Fields(QStringLiteral("InvoiceID")).Value;
         // A billable row without an invoice number belongs to no invoice that could be picked.
         if (!invoiceID.isNull())
-            cboInvoices.addItem(textOf(invoiceID));
+            entries.append(textOf(invoiceID));
         refs.jobRecordset->MoveNext();
     }
     refs.jobDatabase->Close();
+    return entries;
 }
 
 } // namespace report

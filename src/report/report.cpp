@@ -11,8 +11,6 @@ namespace report {
 using jobdb::Database;
 using jobdb::invoiceNumber;
 using jobdb::Recordset;
-using jobdb::serviceQuery;
-using jobdb::serviceRowsQuery;
 using jobdb::textOf;
 
 namespace {
@@ -30,14 +28,28 @@ double hoursOf(const QVariant &timeSpent)
 
 } // namespace
 
+void loadCustomerAddress(Database &jobDatabase, const QString &invoiceText, platform::Address &soldTo,
+                         std::shared_ptr<Recordset> &jobRecordset, platform::WindowsPathFinder &jobFiles)
+{
+    soldTo = platform::Address();
+    jobRecordset = jobdb::jobFilesOf(jobDatabase, invoiceNumber(invoiceText));
+    if (jobRecordset->Eof())
+        return;
+    // Of several job files the last row names the one used.
+    jobRecordset->MoveLast(0);
+    addresses::readCustomerAddress(textOf(jobRecordset->Fields(QStringLiteral("Path")).Value), jobFiles,
+                                   soldTo);
+}
+
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
-                      platform::InvoiceForm &form, platform::WindowsPathFinder &jobFiles)
+                      const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
+                      InvoiceReport &report)
 {
     using platform::checkedDouble;
     using platform::numberText;
     using platform::readNumber;
 
-    form.lvReport.clear();
+    report.rows.clear();
 
     refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
@@ -46,12 +58,10 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     double grandTotal = 0;
     double totalHours = 0;
 
-    refs.jobRecordset =
-        jobDatabase.OpenRecordset(serviceQuery, 2, 64, {invoiceNumber(form.cboInvoices.text())});
+    refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoiceNumber(invoiceText));
     while (!refs.jobRecordset->Eof()) {
         const QString service = textOf(refs.jobRecordset->Fields(QStringLiteral("Service1")).Value);
-        refs.serviceRecordset = jobDatabase.OpenRecordset(serviceRowsQuery, 2, 64,
-                                                          {service, invoiceNumber(form.cboInvoices.text())});
+        refs.serviceRecordset = jobdb::rowsOfService(jobDatabase, service, invoiceNumber(invoiceText));
         Recordset &serviceRows = *refs.serviceRecordset;
 
         // The lowest-ID row names the service and sets its price for all its hours.
@@ -70,16 +80,16 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
         grandTotal = checkedDouble(grandTotal + readNumber(lineTotalText));
         totalHours = checkedDouble(totalHours + hours);
 
-        form.lvReport.addRow({itemText, numberText(hours), QStringLiteral("$") + priceText,
-                              platform::moneyText(readNumber(lineTotalText))});
+        report.rows.append({itemText, numberText(hours), QStringLiteral("$") + priceText,
+                            platform::moneyText(readNumber(lineTotalText))});
         refs.jobRecordset->MoveNext();
     }
 
-    addresses::loadCustomerAddress(jobDatabase, form.cboInvoices.text(), form.soldTo, refs.jobRecordset,
-                                   jobFiles);
+    platform::Address &customer = report.customer.emplace();
+    loadCustomerAddress(jobDatabase, invoiceText, customer, refs.jobRecordset, jobFiles);
 
-    form.lblTotal.setText(QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal));
-    form.lblTotalHours.setText(QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2));
+    report.totalLabel = QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal);
+    report.totalHoursLabel = QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2);
 
     jobDatabase.Close();
 }

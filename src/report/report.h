@@ -1,17 +1,19 @@
 #pragma once
 
-#include "controls.h"
 #include "dao.h"
+#include "invoicevalues.h"
 #include "windowspath.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 // The commands of the window that read the job database. They throw
 // platform::Error; the caller's guard reports it.
 namespace report {
 
-// The window's references to the database objects; they outlive each command.
+// The references to the database objects; they outlive each command.
 struct JobDatabaseReferences
 {
     jobdb::Workspace *jobWorkspace = nullptr;
@@ -20,17 +22,35 @@ struct JobDatabaseReferences
     std::shared_ptr<jobdb::Recordset> serviceRecordset;
 };
 
+// What the report of one invoice shows, filled as the report runs: a report
+// that fails halfway leaves in it what it had done, and the parts it did not
+// reach stay empty (the window then keeps what it showed before).
+struct InvoiceReport
+{
+    QList<platform::ReportRow> rows;           // the grid, emptied first
+    std::optional<platform::Address> customer; // the Sold To block, once cleared
+    std::optional<QString> totalLabel;         // "Grand Total: " and the money text
+    std::optional<QString> totalHoursLabel;    // "Total Hours: " and the hours to 2 figures
+};
+
+// Clears `soldTo` and fills it from the job file that the open database names
+// for the invoice; the path query's result stays in jobRecordset. A Windows
+// path that names no file here is looked for through `jobFiles`.
+void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText, platform::Address &soldTo,
+                         std::shared_ptr<jobdb::Recordset> &jobRecordset,
+                         platform::WindowsPathFinder &jobFiles);
+
 // GetInvoices without its guard: opens the database at databasePath in
-// `engine`'s default workspace, replaces the entries of cboInvoices with the
-// billable invoice numbers, closes it.
-void readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
-                     platform::ComboControl &cboInvoices);
+// `engine`'s default workspace, returns the billable invoice numbers as the
+// invoice box lists them, closes it.
+QStringList readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath);
 
 // The invoice report without its guard: one row per service of the invoice
-// named by the text of cboInvoices, the customer block, the two totals. Opens
-// the database the way readInvoiceList does. `jobFiles` finds job files named
-// by Windows paths; one finder serves a whole command.
+// named by `invoiceText`, the customer block, the two totals, into `report`.
+// Opens the database the way readInvoiceList does. `jobFiles` finds job files
+// named by Windows paths; one finder serves a whole command.
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
-                      platform::InvoiceForm &form, platform::WindowsPathFinder &jobFiles);
+                      const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
+                      InvoiceReport &report);
 
 } // namespace report

@@ -491,7 +491,7 @@ private slots:
         QTest::addRow("--jobs without its folder")
             << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("7"),
                            QStringLiteral("--jobs")}
-            << 2 << QByteArray("vornel-invoicing: --jobs needs a value\n");
+            << 2 << QByteArray("vornel-invoicing: Missing value after '--jobs'.\n");
     }
 
     void failuresAndUsage()

@@ -38,23 +38,17 @@ Q_DECLARE_METATYPE(Shown)
 
 namespace {
 
-void show(platform::MemoryInvoiceForm &window, const Shown &shown)
+invoice::InvoiceData dataOf(const Shown &shown)
 {
-    window.cboInvoices.setText(shown.number);
-    const auto fill = [](platform::MemoryAddress &boxes, const QStringList &texts) {
-        boxes.line1.setText(texts.value(0));
-        boxes.line2.setText(texts.value(1));
-        boxes.line3Left.setText(texts.value(2));
-        boxes.line3Right.setText(texts.value(3));
-        boxes.phone.setText(texts.value(4));
+    const auto address = [](const QStringList &texts) {
+        return platform::Address{texts.value(0), texts.value(1), texts.value(2), texts.value(3),
+                                 texts.value(4)};
     };
-    fill(window.soldTo, shown.soldTo);
-    fill(window.soldBy, shown.soldBy);
-    window.lvReport.clear();
+    invoice::InvoiceData data{shown.number, address(shown.soldTo), address(shown.soldBy),
+                              {},           shown.grandTotal,      shown.totalHours};
     for (const QStringList &row : shown.rows)
-        window.lvReport.addRow(row);
-    window.lblTotalHours.setText(shown.totalHours);
-    window.lblTotal.setText(shown.grandTotal);
+        data.rows.append({row.value(0), row.value(1), row.value(2), row.value(3)});
+    return data;
 }
 
 Shown workedInvoice()
@@ -73,25 +67,16 @@ Shown workedInvoice()
     return shown;
 }
 
-// A grid that only reports a size, for the 16-bit limits without 32,768 stored rows.
-class CountingRows : public platform::ReportRows
+// A grid of `count` rows, for the 16-bit limits.
+QList<platform::ReportRow> gridOf(int count)
 {
-public:
-    explicit CountingRows(int count) : m_count(count) {}
-    void clear() override { m_count = 0; }
-    void addRow(const QStringList &) override { ++m_count; }
-    int rowCount() const override { return m_count; }
-    QStringList row(int index) const override
-    {
-        ++rowsRead;
-        return {QStringLiteral("S%1").arg(index), QStringLiteral("1"), QStringLiteral("$1"),
-                QStringLiteral("$1.00")};
-    }
-    mutable int rowsRead = 0;
-
-private:
-    int m_count;
-};
+    QList<platform::ReportRow> rows;
+    rows.reserve(count);
+    for (int index = 0; index < count; ++index)
+        rows.append({QStringLiteral("S%1").arg(index), QStringLiteral("1"), QStringLiteral("$1"),
+                     QStringLiteral("$1.00")});
+    return rows;
+}
 
 QByteArray readBytes(const QString &path)
 {
@@ -136,7 +121,7 @@ class TestHtmlInvoice : public QObject
 
     // Runs the command as the window does: with its dialog's cancel setting on.
     // Returns the error number, 0 on success.
-    int generate(platform::InvoiceForm form, ScriptedDialog &dialog)
+    int generate(const invoice::InvoiceData &form, ScriptedDialog &dialog)
     {
         platform::CommonDialog cdSaveInvoice(dialog);
         cdSaveInvoice.CancelError = true;
@@ -272,10 +257,8 @@ private slots:
         QFETCH(QString, expected);
 
         setTemplate(templateText);
-        platform::MemoryInvoiceForm window;
-        show(window, shown);
-        platform::InvoiceForm form = window.form();
-        const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form, m_programDir.path());
+        const invoice::FilledInvoice filled =
+            invoice::fillInvoiceTemplate(dataOf(shown), m_programDir.path());
         QCOMPARE(filled.text, expected);
         QCOMPARE(filled.encoding, platform::TextEncoding::Ascii);
     }
@@ -330,29 +313,27 @@ private slots:
         QFETCH(QByteArray, expected);
 
         setTemplate(templateText);
-        platform::MemoryInvoiceForm window;
         Shown shown = workedInvoice();
         shown.soldTo[0] = customer;
-        show(window, shown);
+        const invoice::InvoiceData window = dataOf(shown);
         const QString target = outputPath(QStringLiteral("out.htm"));
         ScriptedDialog dialog;
         dialog.choose(target);
-        QCOMPARE(generate(window.form(), dialog), 0);
+        QCOMPARE(generate(window, dialog), 0);
         QCOMPARE(readBytes(target), expected);
     }
 
     void dialogSettings()
     {
         setTemplate("(Number)\n");
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
+        invoice::InvoiceData window = dataOf(workedInvoice());
         const QString target = outputPath(QStringLiteral("chosen.htm"));
         ScriptedDialog dialog;
         dialog.choose(target);
         platform::CommonDialog cdSaveInvoice(dialog);
         cdSaveInvoice.CancelError = true;
         cdSaveInvoice.FileName = outputPath(QStringLiteral("previous.htm"));
-        platform::InvoiceForm form = window.form();
+        const invoice::InvoiceData &form = window;
         invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
 
         QCOMPARE(cdSaveInvoice.DialogTitle, QStringLiteral("Save"));
@@ -375,11 +356,10 @@ private slots:
     void nameWithoutExtensionKept()
     {
         setTemplate("(Number)\n");
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
+        invoice::InvoiceData window = dataOf(workedInvoice());
         ScriptedDialog dialog;
         dialog.choose(outputPath(QStringLiteral("invoice7")));
-        QCOMPARE(generate(window.form(), dialog), 0);
+        QCOMPARE(generate(window, dialog), 0);
         QCOMPARE(readBytes(outputPath(QStringLiteral("invoice7"))), QByteArray("7\r\n\r\n"));
         QVERIFY(!QFile::exists(outputPath(QStringLiteral("invoice7.htm"))));
     }
@@ -389,32 +369,30 @@ private slots:
         const QString target = outputPath(QStringLiteral("old.htm"));
         QVERIFY(writeBytes(target, QByteArray(4096, 'x')));
         setTemplate("(Number)\n");
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
+        invoice::InvoiceData window = dataOf(workedInvoice());
         ScriptedDialog dialog;
         dialog.choose(target);
-        QCOMPARE(generate(window.form(), dialog), 0);
+        QCOMPARE(generate(window, dialog), 0);
         QCOMPARE(readBytes(target), QByteArray("7\r\n\r\n"));
     }
 
     void templateReadAfresh()
     {
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
+        invoice::InvoiceData window = dataOf(workedInvoice());
         const QString target = outputPath(QStringLiteral("again.htm"));
         ScriptedDialog dialog;
         dialog.choose(target);
         dialog.choose(target);
         platform::CommonDialog cdSaveInvoice(dialog);
         cdSaveInvoice.CancelError = true;
-        platform::InvoiceForm form = window.form();
+        const invoice::InvoiceData &form = window;
 
         setTemplate("first (Number)\n");
         invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
         QCOMPARE(readBytes(target), QByteArray("first 7\r\n\r\n"));
 
         setTemplate("second (Number)\n");
-        window.cboInvoices.setText(QStringLiteral("8"));
+        window.number = QStringLiteral("8");
         invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
         QCOMPARE(readBytes(target), QByteArray("second 8\r\n\r\n"));
     }
@@ -425,13 +403,13 @@ private slots:
         QTest::addColumn<QString>("templateKind"); // none, file or fifo
         QTest::addColumn<int>("rowCount");
         QTest::addColumn<int>("expectedError");
-        QTest::addColumn<int>("expectedRowsRead");
 
-        QTest::addRow("missing template") << "none" << 2 << int(FileNotFound) << 0;
-        QTest::addRow("grid larger than 32767 rows") << "file" << 32768 << int(Overflow) << 0;
-        QTest::addRow("grid of exactly 32767 rows") << "file" << 32767 << int(Overflow) << 32767;
+        QTest::addRow("missing template") << "none" << 2 << int(FileNotFound);
+        QTest::addRow("grid larger than 32767 rows") << "file" << 32768 << int(Overflow);
+        // The row counter passes 32,767 after the last row.
+        QTest::addRow("grid of exactly 32767 rows") << "file" << 32767 << int(Overflow);
         // Fails at once instead of waiting for a writer.
-        QTest::addRow("template is a FIFO") << "fifo" << 2 << int(PathFileAccessError) << 0;
+        QTest::addRow("template is a FIFO") << "fifo" << 2 << int(PathFileAccessError);
     }
 
     void failsBeforeDialog()
@@ -439,23 +417,18 @@ private slots:
         QFETCH(QString, templateKind);
         QFETCH(int, rowCount);
         QFETCH(int, expectedError);
-        QFETCH(int, expectedRowsRead);
 
         if (templateKind == QLatin1String("file"))
             setTemplate("(ServiceItems)\n");
         else if (templateKind == QLatin1String("fifo"))
             QVERIFY(makeFifo(templatePath()));
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
-        CountingRows rows(rowCount);
-        platform::InvoiceForm form{window.cboInvoices, window.soldTo.boxes(), window.soldBy.boxes(), rows,
-                                   window.lblTotal,    window.lblTotalHours};
+        invoice::InvoiceData window = dataOf(workedInvoice());
+        window.rows = gridOf(rowCount);
         const QString target = outputPath(QStringLiteral("never.htm"));
         ScriptedDialog dialog;
         dialog.choose(target);
 
-        QCOMPARE(generate(form, dialog), expectedError);
-        QCOMPARE(rows.rowsRead, expectedRowsRead);
+        QCOMPARE(generate(window, dialog), expectedError);
         QVERIFY(dialog.requests.isEmpty());
         QVERIFY(!QFile::exists(target));
     }
@@ -463,16 +436,12 @@ private slots:
     void largestGridSaved()
     {
         setTemplate("(TimeSpent)\n");
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
-        CountingRows rows(32766);
-        platform::InvoiceForm form{window.cboInvoices, window.soldTo.boxes(), window.soldBy.boxes(), rows,
-                                   window.lblTotal,    window.lblTotalHours};
+        invoice::InvoiceData window = dataOf(workedInvoice());
+        window.rows = gridOf(32766);
         const QString target = outputPath(QStringLiteral("large.htm"));
         ScriptedDialog dialog;
         dialog.choose(target);
-        QCOMPARE(generate(form, dialog), 0);
-        QCOMPARE(rows.rowsRead, 32766);
+        QCOMPARE(generate(window, dialog), 0);
         const QByteArray saved = readBytes(target);
         QCOMPARE(saved.count("1<br>"), 32766);
         QVERIFY(saved.endsWith("1<br>\r\n\r\n"));
@@ -483,14 +452,13 @@ private slots:
         setTemplate("(Number)\n");
         const QString previous = outputPath(QStringLiteral("previous.htm"));
         QVERIFY(writeBytes(previous, "kept"));
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
+        invoice::InvoiceData window = dataOf(workedInvoice());
         ScriptedDialog dialog;
         dialog.cancel();
         platform::CommonDialog cdSaveInvoice(dialog);
         cdSaveInvoice.CancelError = true;
         cdSaveInvoice.FileName = previous;
-        platform::InvoiceForm form = window.form();
+        const invoice::InvoiceData &form = window;
         try {
             invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
             QFAIL("cancel did not fail");
@@ -526,12 +494,11 @@ private slots:
             QVERIFY(writeBytes(target, "old invoice"));
             QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         }
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
+        invoice::InvoiceData window = dataOf(workedInvoice());
         ScriptedDialog dialog;
         dialog.choose(target);
 
-        QCOMPARE(generate(window.form(), dialog), expectedError);
+        QCOMPARE(generate(window, dialog), expectedError);
         QCOMPARE(dialog.requests.size(), 1);
         if (readOnlyFile)
             QCOMPARE(readBytes(target), QByteArray("old invoice"));
@@ -549,8 +516,7 @@ private slots:
         setTemplate(big);
         const QString target = outputPath(QStringLiteral("previous.htm"));
         QVERIFY(writeBytes(target, "previous invoice\r\n"));
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
+        invoice::InvoiceData window = dataOf(workedInvoice());
         ScriptedDialog dialog;
         dialog.choose(target);
 
@@ -560,7 +526,7 @@ private slots:
         rlimit small = saved;
         small.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const int error = generate(window.form(), dialog);
+        const int error = generate(window, dialog);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
@@ -585,9 +551,8 @@ private slots:
         for (const QString &placeholder : placeholders)
             QVERIFY2(bytes.contains(placeholder.toUtf8()), qPrintable(placeholder));
 
-        platform::MemoryInvoiceForm window;
-        show(window, workedInvoice());
-        platform::InvoiceForm form = window.form();
+        invoice::InvoiceData window = dataOf(workedInvoice());
+        const invoice::InvoiceData &form = window;
         const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(form, m_programDir.path());
         for (const QString &placeholder : placeholders)
             QVERIFY2(!filled.text.contains(placeholder), qPrintable(placeholder));

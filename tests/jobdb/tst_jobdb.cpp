@@ -252,8 +252,7 @@ std::shared_ptr<jobdb::Database> TestJobDb::openJobs()
 void TestJobDb::invoiceList()
 {
     const auto database = openJobs();
-    const QVariantList invoices =
-        column(database->OpenRecordset(jobdb::invoiceListQuery, 2, 64), QStringLiteral("InvoiceID"));
+    const QVariantList invoices = column(jobdb::billableInvoices(*database), QStringLiteral("InvoiceID"));
     // Null first, then ascending; 2004 and 2008 have no billable row.
     const QVariantList expected = {QVariant(), 15LL, 2001LL, 2002LL, 2003LL, 2005LL, 2006LL, 2007LL, 2009LL};
     QCOMPARE(invoices, expected);
@@ -279,7 +278,7 @@ void TestJobDb::services()
     QFETCH(double, invoice);
     QFETCH(QStringList, services);
     const auto database = openJobs();
-    const auto records = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {invoice});
+    const auto records = jobdb::servicesOf(*database, invoice);
     QCOMPARE(foldedTexts(column(records, QStringLiteral("Service1"))), services);
 }
 
@@ -307,7 +306,7 @@ void TestJobDb::detailRows()
     QFETCH(double, invoice);
     QFETCH(QVariantList, ids);
     const auto database = openJobs();
-    const auto records = database->OpenRecordset(jobdb::serviceRowsQuery, 2, 64, {service, invoice});
+    const auto records = jobdb::rowsOfService(*database, service, invoice);
     QCOMPARE(column(records, QStringLiteral("ID")), ids);
 }
 
@@ -329,7 +328,7 @@ void TestJobDb::paths()
     QFETCH(double, invoice);
     QFETCH(QStringList, paths);
     const auto database = openJobs();
-    const auto records = database->OpenRecordset(jobdb::jobFileQuery, 2, 64, {invoice});
+    const auto records = jobdb::jobFilesOf(*database, invoice);
     QCOMPARE(foldedTexts(column(records, QStringLiteral("Path"))), paths);
 }
 
@@ -508,7 +507,7 @@ void TestJobDb::livedInFiles()
         writeFixtureDatabase(m_dir, QStringLiteral("lived-%1.mdb").arg(QTest::currentDataTag()),
                              livedInDescription(format, history, droppedColumn));
     const auto database = engine().Workspaces(0).OpenDatabase(path);
-    QCOMPARE(column(database->OpenRecordset(jobdb::invoiceListQuery), QStringLiteral("InvoiceID")), invoices);
+    QCOMPARE(column(jobdb::billableInvoices(*database), QStringLiteral("InvoiceID")), invoices);
 
     // The whole table in the file's order, each row with its own values.
     const auto rows = database->OpenRecordset(QStringLiteral("SELECT ID, Price, Path FROM Vornel"));
@@ -525,12 +524,11 @@ void TestJobDb::livedInFiles()
 
     // An invoice's own rows, as a report reads them.
     for (const QVariant &invoice : invoices) {
-        const auto services = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {invoice.toDouble()});
+        const auto services = jobdb::servicesOf(*database, invoice.toDouble());
         QVariantList ofInvoice;
         while (!services->Eof()) {
-            const auto detail = database->OpenRecordset(
-                jobdb::serviceRowsQuery, 2, 64,
-                {services->Fields(QStringLiteral("Service1")).Value, invoice.toDouble()});
+            const auto detail = jobdb::rowsOfService(
+                *database, services->Fields(QStringLiteral("Service1")).Value.toString(), invoice.toDouble());
             ofInvoice.append(column(detail, QStringLiteral("ID")));
             services->MoveNext();
         }
@@ -677,9 +675,9 @@ void TestJobDb::invoiceZeroAfterNullInvoice()
                              jobDescription(QStringLiteral("1\t5\tAlpha\t1\t1\t\n2\t\\N\tBeta\t1\t1\t\n"
                                                            "3\t0\tGamma\t1\t1\t\n")));
     const auto database = engine().Workspaces(0).OpenDatabase(path);
-    QCOMPARE(column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {0.0}), QStringLiteral("Service1")),
+    QCOMPARE(column(jobdb::servicesOf(*database, 0.0), QStringLiteral("Service1")),
              QVariantList{QStringLiteral("Gamma")});
-    QCOMPARE(column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {5.0}), QStringLiteral("Service1")),
+    QCOMPARE(column(jobdb::servicesOf(*database, 5.0), QStringLiteral("Service1")),
              QVariantList{QStringLiteral("Alpha")});
 }
 
@@ -815,8 +813,8 @@ void TestJobDb::queryErrors_data()
         << "Too few parameters. Expected 1.";
     QTest::addRow("two unknown columns")
         << "SELECT Foo, Bar FROM Vornel" << QVariantList{} << 3061 << "Too few parameters. Expected 2.";
-    QTest::addRow("parameter not given")
-        << jobdb::serviceQuery << QVariantList{} << 3061 << "Too few parameters. Expected 1.";
+    QTest::addRow("parameter not given") << "SELECT DISTINCT Service1 FROM Vornel WHERE InvoiceID = ?"
+                                         << QVariantList{} << 3061 << "Too few parameters. Expected 1.";
     QTest::addRow("unknown table") << "SELECT * FROM Jobs" << QVariantList{} << 3078 << "";
     QTest::addRow("not a query") << "DELETE FROM Vornel" << QVariantList{} << 3219 << "";
 }
@@ -841,13 +839,13 @@ void TestJobDb::queryErrors()
 void TestJobDb::recordsetErrors()
 {
     const auto database = openJobs();
-    const auto empty = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {1234.0});
+    const auto empty = jobdb::servicesOf(*database, 1234.0);
     QVERIFY(empty->Eof());
     QCOMPARE(errorOf([&] { empty->Fields(QStringLiteral("Service1")); }), 3021);
     QCOMPARE(errorOf([&] { empty->MoveNext(); }), 3021);
     QCOMPARE(errorOf([&] { empty->MoveLast(0); }), 3021);
 
-    const auto records = database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2001.0});
+    const auto records = jobdb::servicesOf(*database, 2001.0);
     QCOMPARE(errorOf([&] { records->Fields(QStringLiteral("Price")); }), 3265);
     QCOMPARE(records->Fields(QStringLiteral("service1")).Value.toString().toCaseFolded(),
              QStringLiteral("site survey"));
@@ -861,7 +859,7 @@ void TestJobDb::recordsetErrors()
     QCOMPARE(errorOf([&] { engine().Workspaces(1); }), 3265);
     QCOMPARE(errorOf([&] { jobdb::textOf(QVariant()); }), 94);
     database->Close();
-    QCOMPARE(errorOf([&] { database->OpenRecordset(jobdb::invoiceListQuery); }), 3420);
+    QCOMPARE(errorOf([&] { jobdb::billableInvoices(*database); }), 3420);
 }
 
 void TestJobDb::readerFailures_data()
@@ -925,7 +923,7 @@ void TestJobDb::readerFailures()
     qunsetenv("VORNEL_READER_FAULT");
     touchFile(path);
     const auto database = engine().Workspaces(0).OpenDatabase(path);
-    QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
+    QVERIFY(!jobdb::billableInvoices(*database)->Eof());
     QVERIFY(noChildLeft());
 }
 
@@ -975,7 +973,7 @@ void TestJobDb::failureRememberedForSamePathOnly()
     }
     settings.program = faultyReader();
     qunsetenv("VORNEL_READER_FAULT");
-    QVERIFY(!engine().Workspaces(0).OpenDatabase(alias)->OpenRecordset(jobdb::invoiceListQuery)->Eof());
+    QVERIFY(!jobdb::billableInvoices(*engine().Workspaces(0).OpenDatabase(alias))->Eof());
     QVERIFY(noChildLeft());
 }
 
@@ -996,7 +994,7 @@ void TestJobDb::faultSwitchOnlyInTestReader()
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("nofault.mdb"), jobDescription(JobRows));
     qputenv("VORNEL_READER_FAULT", "crash");
     const auto database = engine().Workspaces(0).OpenDatabase(path);
-    QVERIFY(!database->OpenRecordset(jobdb::invoiceListQuery)->Eof());
+    QVERIFY(!jobdb::billableInvoices(*database)->Eof());
     QVERIFY(noChildLeft());
 }
 
@@ -1097,14 +1095,13 @@ void TestJobDb::cacheServesUnchangedFile()
     const QString path = writeFixtureDatabase(m_dir, QStringLiteral("cache.mdb"), jobDescription(JobRows));
     const auto first = engine().Workspaces(0).OpenDatabase(path);
     // An invoice's rows are read when a query first needs them.
-    first->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0});
+    jobdb::servicesOf(*first, 2003.0);
     first->Close();
     // With no reader to run, only the rows already loaded can answer.
     engine().readerSettings().program = QDir(m_dir.path()).filePath(QStringLiteral("no-such-reader"));
     const auto database = engine().Workspaces(0).OpenDatabase(path);
-    QCOMPARE(
-        column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
-        QVariantList{QStringLiteral("Repairs")});
+    QCOMPARE(column(jobdb::servicesOf(*database, 2003.0), QStringLiteral("Service1")),
+             QVariantList{QStringLiteral("Repairs")});
 }
 
 void TestJobDb::cacheRereadsChangedFile_data()
@@ -1139,9 +1136,8 @@ void TestJobDb::cacheRereadsChangedFile()
         QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
     }
     const auto database = engine().Workspaces(0).OpenDatabase(path);
-    QCOMPARE(
-        column(database->OpenRecordset(jobdb::serviceQuery, 2, 64, {2003.0}), QStringLiteral("Service1")),
-        QVariantList{QStringLiteral("Glazing")});
+    QCOMPARE(column(jobdb::servicesOf(*database, 2003.0), QStringLiteral("Service1")),
+             QVariantList{QStringLiteral("Glazing")});
 }
 
 void TestJobDb::cacheNoticesDeletedFile()

@@ -15,8 +15,6 @@
 
 namespace {
 
-using platform::MemoryInvoiceForm;
-
 const QStringList soldTo = {QStringLiteral("Ellen Harper"), QStringLiteral("27 Birch Hollow Rd"),
                             QStringLiteral("Springfield"), QStringLiteral("IL 62704"),
                             QStringLiteral("(217) 555-0187")};
@@ -30,25 +28,23 @@ const QList<QStringList> workedRows = {{QStringLiteral("Cabinet installation"), 
                                        {QStringLiteral("Plumbing hookup"), QStringLiteral("2.25"),
                                         QStringLiteral("$55"), QStringLiteral("$123.75")}};
 
-void fill(platform::MemoryAddress &boxes, const QStringList &texts)
+platform::Address address(const QStringList &texts)
 {
-    boxes.line1.setText(texts[0]);
-    boxes.line2.setText(texts[1]);
-    boxes.line3Left.setText(texts[2]);
-    boxes.line3Right.setText(texts[3]);
-    boxes.phone.setText(texts[4]);
+    return {texts[0], texts[1], texts[2], texts[3], texts[4]};
 }
 
 // The window after picking invoice 1001 of the sample, with `rows` in its grid.
-void showInvoice(MemoryInvoiceForm &window, const QList<QStringList> &rows)
+invoice::InvoiceData shownInvoice(const QList<QStringList> &rows)
 {
-    window.cboInvoices.setText(QStringLiteral("1001"));
-    fill(window.soldTo, soldTo);
-    fill(window.soldBy, soldBy);
+    invoice::InvoiceData shown{QStringLiteral("1001"),
+                               address(soldTo),
+                               address(soldBy),
+                               {},
+                               QStringLiteral("Grand Total: $746.25"),
+                               QStringLiteral("Total Hours: 16")};
     for (const QStringList &row : rows)
-        window.lvReport.addRow(row);
-    window.lblTotalHours.setText(QStringLiteral("Total Hours: 16"));
-    window.lblTotal.setText(QStringLiteral("Grand Total: $746.25"));
+        shown.rows.append({row[0], row[1], row[2], row[3]});
+    return shown;
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -121,10 +117,8 @@ class TestPdf : public QObject
     {
         QVERIFY(writeBytes(m_programDir.filePath(QStringLiteral("invoice.htm")), bytes));
     }
-    QByteArray render(platform::MemoryInvoiceForm &window,
-                      const QPageLayout &layout = pdf::defaultPageLayout())
+    QByteArray render(const invoice::InvoiceData &form, const QPageLayout &layout = pdf::defaultPageLayout())
     {
-        platform::InvoiceForm form = window.form();
         return invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(form, m_programDir.path()), m_renderer,
                                          layout);
     }
@@ -171,8 +165,7 @@ private slots:
 
     void workedExampleReadsBack()
     {
-        MemoryInvoiceForm window;
-        showInvoice(window, workedRows);
+        invoice::InvoiceData window = shownInvoice(workedRows);
         const QString file = output(QStringLiteral("1001.pdf"));
         platform::writeBinaryFile(file, render(window));
 
@@ -234,8 +227,7 @@ private slots:
         setTemplate("<html><head><style>" + style +
                     " body { margin: 0 }</style></head>\n"
                     "<body><p>Invoice (Number)</p></body></html>\n");
-        MemoryInvoiceForm window;
-        showInvoice(window, workedRows);
+        invoice::InvoiceData window = shownInvoice(workedRows);
         const PdfBytesFile file(render(window, pdf::defaultPageLayout(locale)));
         QCOMPARE(roundedPageSize(pdfInfo(file.path(), QStringLiteral("Page size"))), pageSize);
         QVERIFY2(qAbs(leftmostText(file.path()) - leftMargin) < 1.5,
@@ -249,8 +241,7 @@ private slots:
             rows.append({QStringLiteral("Service line %1").arg(line, 2, 10, QLatin1Char('0')),
                          QString::number(line), QStringLiteral("$%1").arg(line),
                          QStringLiteral("$%1.00").arg(line * line)});
-        MemoryInvoiceForm window;
-        showInvoice(window, rows);
+        invoice::InvoiceData window = shownInvoice(rows);
         const PdfBytesFile file(render(window));
         QVERIFY(pdfInfo(file.path(), QStringLiteral("Pages")).toInt() > 1);
         const QString text = pdfText(file.path());
@@ -291,15 +282,13 @@ private slots:
         // A fetch would wait on the silent listener: fail soon rather than after a minute.
         m_renderer.settings().answerTimeoutMs = 20000;
 
-        MemoryInvoiceForm clean;
-        showInvoice(clean, workedRows);
+        invoice::InvoiceData clean = shownInvoice(workedRows);
         const QStringList cleanWords = sortedWords(pdfText(PdfBytesFile(render(clean)).path()));
 
         // The markup in a customer line, as a job file could carry it.
-        MemoryInvoiceForm marked;
-        showInvoice(marked, workedRows);
-        marked.soldTo.line2.setText(
-            soldTo[1] + QString(markup).replace(QStringLiteral("%1"), QString::number(listener.port())));
+        invoice::InvoiceData marked = shownInvoice(workedRows);
+        marked.soldTo.line2 =
+            soldTo[1] + QString(markup).replace(QStringLiteral("%1"), QString::number(listener.port()));
         const QStringList markedWords = sortedWords(pdfText(PdfBytesFile(render(marked)).path()));
 
         QCOMPARE(markedWords, cleanWords);
@@ -429,8 +418,7 @@ private slots:
 
         QList<QStringList> rows = workedRows;
         rows[1][0] += markup;
-        MemoryInvoiceForm window;
-        showInvoice(window, rows);
+        invoice::InvoiceData window = shownInvoice(rows);
         const PdfBytesFile file(render(window));
         const QString text = pdfText(file.path());
         QVERIFY2(text.contains(QLatin1String("$746.25")) &&
@@ -465,8 +453,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, pages);
         setTemplate("<html><body>" + body + "</body></html>\n");
-        MemoryInvoiceForm window;
-        showInvoice(window, workedRows);
+        invoice::InvoiceData window = shownInvoice(workedRows);
         try {
             const PdfBytesFile file(render(window));
             QCOMPARE(pdfInfo(file.path(), QStringLiteral("Pages")).toInt(), pages);
@@ -498,8 +485,7 @@ private slots:
         QFETCH(QSize, picture);
         setTemplate("<html><head><style>@page { size: " + page +
                     " }</style></head><body><p>(Number)</p></body></html>\n");
-        MemoryInvoiceForm window;
-        showInvoice(window, workedRows);
+        invoice::InvoiceData window = shownInvoice(workedRows);
         QByteArray pdf;
         try {
             pdf = render(window);
@@ -543,8 +529,7 @@ private slots:
         for (int line = 1; line <= 4000; ++line)
             rows.append({QStringLiteral("Service line %1 of a long invoice").arg(line), QStringLiteral("1"),
                          QStringLiteral("$1"), QStringLiteral("$1.00")});
-        MemoryInvoiceForm window;
-        showInvoice(window, rows);
+        invoice::InvoiceData window = shownInvoice(rows);
         const PdfBytesFile file(render(window));
         const QString text = pdfText(file.path());
         QVERIFY(text.contains(QLatin1String("Invoice 1001")));
@@ -560,8 +545,7 @@ private slots:
         logo.fill(Qt::red);
         QVERIFY(logo.save(m_programDir.filePath(QStringLiteral("logo.png"))));
         setTemplate("<html><body><img src=\"logo.png\"><p>(Number)</p></body></html>\n");
-        MemoryInvoiceForm window;
-        showInvoice(window, workedRows);
+        invoice::InvoiceData window = shownInvoice(workedRows);
         const PdfBytesFile file(render(window));
         const QString images =
             runPdfTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file.path()});
@@ -597,10 +581,9 @@ private slots:
         const QString file = folder.filePath(QStringLiteral("invoice.pdf"));
         QVERIFY(writeBytes(file, "%PDF-1.4 the old invoice"));
 
-        MemoryInvoiceForm window;
-        showInvoice(window, workedRows);
+        invoice::InvoiceData window = shownInvoice(workedRows);
         pdf::Renderer failing(settings);
-        platform::InvoiceForm form = window.form();
+        const invoice::InvoiceData &form = window;
         try {
             platform::writeBinaryFile(
                 file,

@@ -3,7 +3,6 @@
 #include "error.h"
 #include "errorbox.h"
 #include "errorof.h"
-#include "formrecording.h"
 #include "int16.h"
 #include "numbertext.h"
 #include "recordingmessagebox.h"
@@ -33,63 +32,6 @@ namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-// Commands as the window runs them on its form: reading it, changing it, failing halfway.
-using FormCommand = void (*)(InvoiceForm &);
-const FormCommand formCommands[] = {
-    [](InvoiceForm &form) {
-        form.cboInvoices.clear();
-        form.cboInvoices.addItem(QStringLiteral("7"));
-        form.cboInvoices.addItem(QStringLiteral("9"));
-    },
-    [](InvoiceForm &form) {
-        const QString invoice = form.cboInvoices.text();
-        form.lvReport.clear();
-        form.lvReport.addRow({invoice, QStringLiteral("2")});
-        form.soldTo.line1.setText(form.soldTo.line1.text() + QStringLiteral(" Ltd"));
-        form.lblTotal.setText(QStringLiteral("Grand Total: $1.00"));
-    },
-    [](InvoiceForm &form) {
-        form.lvReport.clear();
-        form.lvReport.addRow({QStringLiteral("Design")});
-        throw Error(13, QStringLiteral("Type mismatch"));
-    },
-    [](InvoiceForm &form) {
-        // Its own changes are what it reads back.
-        form.cboInvoices.setText(QStringLiteral("x"));
-        form.cboInvoices.addItem(form.cboInvoices.text());
-        form.lvReport.addRow({QString::number(form.cboInvoices.count()), form.lvReport.row(0).value(0)});
-        form.soldBy.phone.setText(form.lblTotalHours.text());
-    },
-};
-
-void fillForm(MemoryInvoiceForm &window)
-{
-    window.cboInvoices.addItem(QStringLiteral("1001"));
-    window.cboInvoices.addItem(QStringLiteral("2002"));
-    window.cboInvoices.setText(QStringLiteral("2002"));
-    window.lvReport.addRow({QStringLiteral("Paint"), QStringLiteral("1")});
-    window.soldTo.line1.setText(QStringLiteral("Harper"));
-    window.soldBy.line2.setText(QStringLiteral("Main St"));
-    window.lblTotalHours.setText(QStringLiteral("Total Hours: 1.0"));
-}
-
-QStringList formState(MemoryInvoiceForm &window)
-{
-    QStringList state;
-    for (int i = 0; i < window.cboInvoices.count(); ++i)
-        state << window.cboInvoices.itemText(i);
-    state << QStringLiteral("|") << window.cboInvoices.text();
-    for (int i = 0; i < window.lvReport.rowCount(); ++i)
-        state << window.lvReport.row(i).join(QLatin1Char('/'));
-    for (MemoryAddress *block : {&window.soldTo, &window.soldBy}) {
-        for (MemoryText *box :
-             {&block->line1, &block->line2, &block->line3Left, &block->line3Right, &block->phone})
-            state << box->text();
-    }
-    state << window.lblTotal.text() << window.lblTotalHours.text();
-    return state;
-}
 
 QByteArray readBytes(const QString &path)
 {
@@ -240,8 +182,6 @@ private slots:
     void runGuarded_data();
     void runGuarded();
     void runGuardedNested();
-    void formRecordingReplays_data();
-    void formRecordingReplays();
 
     void nameFilters_data();
     void nameFilters();
@@ -1124,42 +1064,6 @@ void TestPlatform::runGuardedNested()
         [&] { outerSaw = err.number(); });
     QCOMPARE(innerSaw, 32755);
     QCOMPARE(outerSaw, 0);
-}
-
-void TestPlatform::formRecordingReplays_data()
-{
-    QTest::addColumn<int>("command");
-    QTest::addColumn<int>("error");
-    QTest::addRow("invoice list") << 0 << 0;
-    QTest::addRow("report") << 1 << 0;
-    QTest::addRow("fails halfway") << 2 << 13;
-    QTest::addRow("reads its own changes") << 3 << 0;
-}
-
-// A command run on a recording, its changes replayed, leaves the form as the
-// command run in place does; the form itself is untouched until the replay.
-void TestPlatform::formRecordingReplays()
-{
-    QFETCH(int, command);
-    QFETCH(int, error);
-    const FormCommand run = formCommands[command];
-
-    MemoryInvoiceForm inPlace;
-    fillForm(inPlace);
-    InvoiceForm inPlaceForm = inPlace.form();
-    QCOMPARE(errorOf([&] { run(inPlaceForm); }), error);
-
-    MemoryInvoiceForm replayed;
-    fillForm(replayed);
-    const QStringList before = formState(replayed);
-    InvoiceForm replayedForm = replayed.form();
-    FormRecording recording(replayedForm);
-    InvoiceForm copy = recording.form();
-    QCOMPARE(errorOf([&] { run(copy); }), error);
-    QCOMPARE(formState(replayed), before);
-    recording.replay(replayedForm);
-    QCOMPARE(formState(replayed), formState(inPlace));
-    QVERIFY(formState(inPlace) != before);
 }
 
 void TestPlatform::nameFilters_data()

@@ -19,20 +19,21 @@ namespace {
 
 using Grid = QList<QStringList>;
 
-// What the form shows after a run, and the error the run ended with (0: none).
+// What the window shows after a run, and the error the run ended with (0: none).
 struct Outcome
 {
     int error = 0;
     Grid rows;
     QString grandTotal;
     QString totalHours;
+    platform::Address customer;
 };
 
-Grid gridOf(const platform::ReportRows &lvReport)
+Grid gridOf(const QList<platform::ReportRow> &reportRows)
 {
     Grid rows;
-    for (int i = 0; i < lvReport.rowCount(); ++i)
-        rows.append(lvReport.row(i));
+    for (const platform::ReportRow &row : reportRows)
+        rows.append({row.service, row.hours, row.price, row.total});
     return rows;
 }
 
@@ -62,32 +63,30 @@ class TestReport : public QObject
         return writeFixtureDatabase(m_dir, QStringLiteral("job%1.mdb").arg(++m_databases), text);
     }
 
-    static Outcome run(const QString &databasePath, platform::MemoryInvoiceForm &window,
-                       report::JobDatabaseReferences &refs)
+    // What the window shows after the report of `invoiceText` over what it
+    // showed `before`: the parts the report reached replace it.
+    static Outcome run(const QString &databasePath, const QString &invoiceText,
+                       report::JobDatabaseReferences &refs, Outcome before = {})
     {
-        Outcome outcome;
-        platform::InvoiceForm form = window.form();
+        report::InvoiceReport shown;
+        before.error = 0;
         try {
-            {
-                platform::WindowsPathFinder jobFiles(
-                    platform::WindowsPathPlaces::forDatabase(databasePath, {}));
-                report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, form, jobFiles);
-            }
+            platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(databasePath, {}));
+            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown);
         } catch (const platform::Error &e) {
-            outcome.error = e.number();
+            before.error = e.number();
         }
-        outcome.rows = gridOf(window.lvReport);
-        outcome.grandTotal = window.lblTotal.text();
-        outcome.totalHours = window.lblTotalHours.text();
-        return outcome;
+        before.rows = gridOf(shown.rows);
+        before.grandTotal = shown.totalLabel.value_or(before.grandTotal);
+        before.totalHours = shown.totalHoursLabel.value_or(before.totalHours);
+        before.customer = shown.customer.value_or(before.customer);
+        return before;
     }
 
     static Outcome run(const QString &databasePath, const QString &invoiceText)
     {
-        platform::MemoryInvoiceForm window;
-        window.cboInvoices.setText(invoiceText);
         report::JobDatabaseReferences refs;
-        return run(databasePath, window, refs);
+        return run(databasePath, invoiceText, refs);
     }
 
 private slots:
@@ -286,20 +285,18 @@ private slots:
                                                                  "5\t7\tDesign\t1.5\t45\t\n"
                                                                  "6\t7\tTravel\t1\t0.5\tSave New File\n")
                                                       .arg(jobFile)));
-        platform::MemoryInvoiceForm window;
-        window.cboInvoices.setText(QStringLiteral("7"));
         report::JobDatabaseReferences refs;
-
+        Outcome outcome;
         for (int pass = 0; pass < 2; ++pass) {
-            const Outcome outcome = run(path, window, refs);
+            outcome = run(path, QStringLiteral("7"), refs, outcome);
             QCOMPARE(outcome.error, 0);
             QCOMPARE(outcome.rows.size(), 2);
             QCOMPARE(outcome.grandTotal, QStringLiteral("Grand Total: $140.50"));
             QCOMPARE(outcome.totalHours, QStringLiteral("Total Hours: 4.5"));
         }
-        QCOMPARE(window.soldTo.line1.text(), QStringLiteral("Ada Client"));
-        QCOMPARE(window.soldTo.line3Right.text(), QStringLiteral("LS1 1AA"));
-        QCOMPARE(window.soldTo.phone.text(), QStringLiteral("0113 000"));
+        QCOMPARE(outcome.customer.line1, QStringLiteral("Ada Client"));
+        QCOMPARE(outcome.customer.line3Right, QStringLiteral("LS1 1AA"));
+        QCOMPARE(outcome.customer.phone, QStringLiteral("0113 000"));
         QCOMPARE(refs.jobWorkspace, &jobdb::DBEngine().Workspaces(0));
         QVERIFY(refs.jobDatabase);
         QVERIFY(refs.jobRecordset);
@@ -347,45 +344,40 @@ private slots:
         QFETCH(int, expectedError);
         QFETCH(Grid, expectedRows);
 
-        platform::MemoryInvoiceForm window;
-        window.lvReport.addRow({"Old", "1", "$1", "$1.00"});
-        window.lblTotal.setText(QStringLiteral("Grand Total: $1.00"));
-        window.lblTotalHours.setText(QStringLiteral("Total Hours: 1.0"));
-        window.soldTo.line1.setText(QStringLiteral("Previous customer"));
-        window.cboInvoices.setText(invoice);
+        Outcome before;
+        before.rows = {{"Old", "1", "$1", "$1.00"}};
+        before.grandTotal = QStringLiteral("Grand Total: $1.00");
+        before.totalHours = QStringLiteral("Total Hours: 1.0");
+        before.customer.line1 = QStringLiteral("Previous customer");
         report::JobDatabaseReferences refs;
 
-        const Outcome outcome = run(database(table), window, refs);
+        const Outcome outcome = run(database(table), invoice, refs, before);
         QCOMPARE(outcome.error, expectedError);
         QCOMPARE(outcome.rows, expectedRows);
         QCOMPARE(outcome.grandTotal, QStringLiteral("Grand Total: $1.00"));
         QCOMPARE(outcome.totalHours, QStringLiteral("Total Hours: 1.0"));
-        QCOMPARE(window.soldTo.line1.text(), QStringLiteral("Previous customer"));
+        QCOMPARE(outcome.customer.line1, QStringLiteral("Previous customer"));
     }
 
     void databaseDeletedAfterListing()
     {
         const QString path = database(description(QStringLiteral("1\t2\tAlpha\t1\t10\t\n")));
-        platform::MemoryInvoiceForm window;
         report::JobDatabaseReferences refs;
-        platform::ComboControl &cboInvoices = window.cboInvoices;
-        report::readInvoiceList(jobdb::DBEngine(), refs, path, cboInvoices);
-        QCOMPARE(cboInvoices.count(), 1);
-        cboInvoices.setText(cboInvoices.itemText(0));
+        const QStringList entries = report::readInvoiceList(jobdb::DBEngine(), refs, path);
+        QCOMPARE(entries.size(), 1);
 
         QVERIFY(QFile::remove(path));
-        platform::InvoiceForm form = window.form();
+        report::InvoiceReport shown;
+        shown.rows.append({QStringLiteral("Old"), {}, {}, {}});
         try {
-            {
-                platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(path, {}));
-                report::runInvoiceReport(jobdb::DBEngine(), refs, path, form, jobFiles);
-            }
+            platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(path, {}));
+            report::runInvoiceReport(jobdb::DBEngine(), refs, path, entries[0], jobFiles, shown);
             QFAIL("the report ran on a deleted database");
         } catch (const platform::Error &e) {
             QCOMPARE(e.number(), int(platform::ErrorNumber::DatabaseNotFound));
             QVERIFY2(e.description().contains(path), qPrintable(e.description()));
         }
-        QCOMPARE(window.lvReport.rowCount(), 0);
+        QCOMPARE(shown.rows.size(), 0);
     }
 };
 

@@ -1,0 +1,52 @@
+#include "jobqueries.h"
+
+#include "dao.h"
+#include "numbertext.h"
+
+namespace jobdb {
+
+namespace {
+
+// Values are bound to the "?" placeholders, never written into the text.
+const QString invoiceListQuery = QStringLiteral(
+    "SELECT Distinct InvoiceID FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' ");
+
+const QString serviceQuery = QStringLiteral(
+    "SELECT DISTINCT Service1 FROM Vornel WHERE Service1 <> '' AND TimeSpent <> '' AND Price <> '' "
+    "AND InvoiceID = ?");
+
+const QString serviceRowsQuery =
+    QStringLiteral("SELECT * FROM Vornel WHERE Service1 = ? AND TimeSpent <> '' AND Price <> '' AND "
+                   "InvoiceID = ? ORDER BY ID");
+
+const QString jobFileQuery = QStringLiteral(
+    "SELECT DISTINCT Path FROM Vornel WHERE InvoiceID = ? AND Path <> 'Save New File' AND Path <> ''");
+
+} // namespace
+
+double invoiceNumber(const QString &cboText)
+{
+    return platform::readNumber(cboText);
+}
+
+std::shared_ptr<Recordset> billableInvoices(Database &database)
+{
+    return database.openInvoiceList(invoiceListQuery);
+}
+
+std::shared_ptr<Recordset> servicesOf(Database &database, double invoice)
+{
+    return database.openOfInvoice(serviceQuery, {invoice}, invoice);
+}
+
+std::shared_ptr<Recordset> rowsOfService(Database &database, const QString &service, double invoice)
+{
+    return database.openOfInvoice(serviceRowsQuery, {service, invoice}, invoice);
+}
+
+std::shared_ptr<Recordset> jobFilesOf(Database &database, double invoice)
+{
+    return database.openOfInvoice(jobFileQuery, {invoice}, invoice);
+}
+
+} // namespace jobdb
