@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QShortcut>
 #include <QThread>
 #include <QTreeWidget>
 #include <QUrl>
@@ -229,7 +230,8 @@ frmMain::~frmMain()
 
 void frmMain::createMenu()
 {
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    // Alt+F opens it; the caption shows "File".
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuOpen = mnuFile->addAction(QStringLiteral("Open Database"));
     mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
@@ -253,6 +255,10 @@ void frmMain::createMenu()
     mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
+    // F10 opens the menu bar, as in other desktop programs.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this, mnuFile] { menuBar()->setActiveAction(mnuFile->menuAction()); });
     connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
     connect(mnuJobFiles, &QAction::triggered, this, &frmMain::mnuJobFiles_Click);
     // The menu item saves the way the button does.
@@ -363,7 +369,8 @@ platform::Address frmMain::shownAddress(QLineEdit *const (&boxes)[5]) const
 invoice::InvoiceData frmMain::shownInvoice() const
 {
     return {cboInvoices->currentText(), shownAddress(soldToBoxes), shownAddress(soldByBoxes),
-            reportRows(*lvReport),      lblTotal->text(),          lblTotalHours->text()};
+            reportRows(*lvReport),      lblTotal->text(),          lblTotalHours->text(),
+            QDate::currentDate()};
 }
 
 void frmMain::showAddress(QLineEdit *const (&boxes)[5], const platform::Address &address)
@@ -525,7 +532,11 @@ void frmMain::cboInvoices_Click()
 void frmMain::cmdSaveInvoice_Click()
 {
     platform::runGuarded(
-        m_err, [this] { invoice::generateHTMLInvoice(shownInvoice(), cdSaveInvoice, m_programFolder); },
+        m_err,
+        [this] {
+            invoice::generateHTMLInvoice(shownInvoice(), cdSaveInvoice, m_programFolder,
+                                         invoice::saveStartFolder(m_programFolder, m_databasePath));
+        },
         [this] {
             if (m_err.number() != platform::ErrorNumber::CancelSelected)
                 platform::createError(m_err, m_messageBox);
@@ -566,7 +577,8 @@ void frmMain::showPreview(const std::shared_ptr<const invoice::FilledInvoice> &f
         platform::runGuarded(
             m_err,
             [this, &pdf] {
-                const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
+                const QString path = invoice::askPdfFile(
+                    cdExportPdf, m_programFolder, invoice::saveStartFolder(m_programFolder, m_databasePath));
                 platform::writeBinaryFile(path, pdf);
             },
             [this] { reportUnlessCancelled(); });
@@ -581,7 +593,8 @@ void frmMain::mnuExportPdf_Click()
         [this] {
             auto filled = std::make_shared<const invoice::FilledInvoice>(
                 invoice::fillInvoiceTemplate(shownInvoice(), m_programFolder));
-            const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder);
+            const QString path = invoice::askPdfFile(
+                cdExportPdf, m_programFolder, invoice::saveStartFolder(m_programFolder, m_databasePath));
             runOnWorker([filled, path](InvoiceWorker &worker) { worker.exportPdf(filled, path); });
         },
         [this] { reportUnlessCancelled(); });

@@ -1,5 +1,6 @@
 #include "widgetcontrols.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -10,8 +11,11 @@ InvoiceComboBox::InvoiceComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    // Completion would pick an entry while the user types.
-    setCompleter(nullptr);
+    // Entries that begin with what was typed, offered in a list; only picking one runs anything.
+    auto *completions = new QCompleter(model(), this);
+    completions->setCompletionMode(QCompleter::PopupCompletion);
+    completions->setCaseSensitivity(Qt::CaseInsensitive);
+    setCompleter(completions);
     connect(this, &QComboBox::activated, this, [this] {
         // QComboBox also activates an entry whose text was typed once editing ends.
         if (!m_finishingEdit)
@@ -22,8 +26,13 @@ InvoiceComboBox::InvoiceComboBox(QWidget *parent) : QComboBox(parent)
 void InvoiceComboBox::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QScopedValueRollback<bool> finishing(m_finishingEdit, m_finishingEdit || enter);
-    QComboBox::keyPressEvent(event);
+    {
+        QScopedValueRollback<bool> finishing(m_finishingEdit, m_finishingEdit || enter);
+        QComboBox::keyPressEvent(event);
+    }
+    // Enter on the number of an invoice picks it, as choosing it from the list does.
+    if (enter && findText(currentText(), Qt::MatchExactly) >= 0)
+        emit Click();
 }
 
 void InvoiceComboBox::focusOutEvent(QFocusEvent *event)

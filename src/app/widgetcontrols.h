@@ -10,8 +10,9 @@ class QLineEdit;
 class QTreeWidget;
 
 // The invoice drop-down: an editable box whose Click is a pick from its list,
-// by mouse or arrow keys. Typing, Enter and leaving the box pick nothing, even
-// when the typed text matches an entry.
+// by mouse or arrow keys, from the completions it offers while one types, or
+// Enter on a text that is one of its entries. Typing alone and leaving the box
+// pick nothing, even when the typed text matches an entry.
 class InvoiceComboBox : public QComboBox
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "windowspath.h"
 
 #include <QCommandLineParser>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -25,8 +26,10 @@ constexpr int ExitUsage = 2;
 const char *const usageText =
     "usage: vornel-invoicing list DATABASE\n"
     "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]...\n"
-    "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf] [--jobs DIR]...\n"
-    "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf] [--jobs DIR]...\n"
+    "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf] [--date YYYY-MM-DD]\n"
+    "                                [--jobs DIR]...\n"
+    "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf] [--date YYYY-MM-DD]\n"
+    "                                [--jobs DIR]...\n"
     "       vornel-invoicing --help | --version\n"
     "Without arguments the program opens its window.\n"
     "\n"
@@ -73,26 +76,34 @@ int reportFailure(const platform::Error &error)
 }
 
 // What the window shows after start-up (the seller block) and a pick of
-// `invoiceText` (the rest).
+// `invoiceText` (the rest), on `date`. An invoice without billable rows is
+// refused: the window would show an empty invoice, a command would write one.
 invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString &invoiceText,
-                                     const platform::Address &seller, platform::WindowsPathFinder &jobFiles)
+                                     const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
+                                     const QDate &date = QDate::currentDate())
 {
     report::InvoiceReport shown;
     report::JobDatabaseReferences refs;
     report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown);
+    if (shown.rows.isEmpty())
+        throw platform::Error(
+            platform::ErrorNumber::NoCurrentRecord,
+            QStringLiteral("Invoice %1 has no billable rows in '%2'").arg(invoiceText, databasePath));
     return {
         invoiceText, shown.customer.value_or(platform::Address()), seller,
-        shown.rows,  shown.totalLabel.value_or(QString()),         shown.totalHoursLabel.value_or(QString())};
+        shown.rows,  shown.totalLabel.value_or(QString()),         shown.totalHoursLabel.value_or(QString()),
+        date};
 }
 
 // What the window's Save writes after start-up and a pick of `invoiceText`.
 // FILE "-" is standard output. With a renderer, the same invoice as PDF.
 void exportInvoice(const QString &databasePath, const QString &invoiceText, const platform::Address &seller,
-                   platform::WindowsPathFinder &jobFiles, const QString &file, bool force,
+                   platform::WindowsPathFinder &jobFiles, const QString &file, bool force, const QDate &date,
                    platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
     if (!toStandardOutput) {
+        invoice::checkNotProgramFile(file, platform::programDirectory());
         const QFileInfo target(file);
         // A folder is no file to replace, whatever --force says.
         if (target.isDir())
@@ -105,7 +116,7 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, cons
                 QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
     }
     const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(
-        reportedInvoice(databasePath, invoiceText, seller, jobFiles), platform::programDirectory());
+        reportedInvoice(databasePath, invoiceText, seller, jobFiles, date), platform::programDirectory());
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
         if (toStandardOutput)
@@ -164,6 +175,7 @@ struct ExportOptions
     QString file;
     QString directory;
     QStringList jobFolders;
+    QDate date;
     bool all = false;
     bool force = false;
     bool pdf = false;
@@ -202,8 +214,9 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     const QCommandLineOption all(QStringLiteral("all"));
     const QCommandLineOption force(QStringLiteral("force"));
     const QCommandLineOption pdf(QStringLiteral("pdf"));
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
     QCommandLineParser parser;
-    parser.addOptions({file, directory, all, force, pdf, jobsOption});
+    parser.addOptions({file, directory, all, force, pdf, date, jobsOption});
     if (!parse(parser, QStringLiteral("export"), args, problem))
         return std::nullopt;
 
@@ -214,6 +227,12 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     options.all = parser.isSet(all);
     options.force = parser.isSet(force);
     options.pdf = parser.isSet(pdf);
+    options.date =
+        parser.isSet(date) ? QDate::fromString(parser.value(date), Qt::ISODate) : QDate::currentDate();
+    if (!options.date.isValid()) {
+        problem = QStringLiteral("--date takes a day as YYYY-MM-DD, not '%1'").arg(parser.value(date));
+        return std::nullopt;
+    }
     const QStringList positional = parser.positionalArguments();
     const bool one =
         !options.all && positional.size() == 2 && !options.file.isEmpty() && options.directory.isEmpty();
@@ -265,7 +284,7 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
                               .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
             // One sync for the whole folder below instead of one per file.
-            exportInvoice(options.database, entries[i], seller, jobFiles, file, options.force,
+            exportInvoice(options.database, entries[i], seller, jobFiles, file, options.force, options.date,
                           platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
@@ -317,7 +336,7 @@ int exportCommand(const ExportOptions &options)
         platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
     if (options.invoice) {
         exportInvoice(options.database, *options.invoice, seller, jobFiles, options.file, options.force,
-                      platform::FileSync::EachFile, pdfRenderer);
+                      options.date, platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
     return exportAll(options, seller, jobFiles, pdfRenderer);

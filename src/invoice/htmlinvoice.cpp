@@ -1,7 +1,10 @@
 #include "htmlinvoice.h"
 
+#include "error.h"
 #include "int16.h"
 #include "replaceall.h"
+
+#include <QFileInfo>
 
 namespace invoice {
 
@@ -39,6 +42,37 @@ ItemColumns itemColumns(const QList<platform::ReportRow> &rows)
 }
 
 } // namespace
+
+QString invoiceDateText(const QDate &date, const QLocale &locale)
+{
+    // Most short formats write two digits of the year; an invoice wants all four.
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(date, format);
+}
+
+void checkNotProgramFile(const QString &path, const QString &programFolder)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return;
+    for (const QString &name : {QStringLiteral("invoice.htm"), QStringLiteral("xpn.onq")}) {
+        if (target == QFileInfo(programFolder + QLatin1Char('/') + name).canonicalFilePath())
+            throw platform::Error(
+                platform::ErrorNumber::PathFileAccessError,
+                QStringLiteral("'%1' is the program's %2; an invoice is never saved over it")
+                    .arg(path, name == QLatin1String("xpn.onq") ? QStringLiteral("seller file")
+                                                                : QStringLiteral("invoice template")));
+    }
+}
+
+QString saveStartFolder(const QString &programFolder, const QString &databasePath)
+{
+    if (QFileInfo(programFolder).isWritable() || databasePath.isEmpty())
+        return programFolder;
+    return QFileInfo(databasePath).absolutePath();
+}
 
 FilledInvoice fillInvoiceTemplate(const InvoiceData &data, const QString &programFolder)
 {
@@ -78,6 +112,8 @@ FilledInvoice fillInvoiceTemplate(const InvoiceData &data, const QString &progra
             platform::replaceAll(data.totalHoursLabel, QStringLiteral("Total Hours: "), QString()));
     replace(QStringLiteral("(GrandTotal)"),
             platform::replaceAll(data.totalLabel, QStringLiteral("Grand Total: "), QString()));
+    // After the others, so that a template without it comes out as before.
+    replace(QStringLiteral("(InvoiceDate)"), invoiceDateText(data.date));
     return invoice;
 }
 
@@ -94,16 +130,17 @@ void printInvoice(FilledInvoice invoice)
 }
 
 void generateHTMLInvoice(const InvoiceData &data, platform::CommonDialog &cdSaveInvoice,
-                         const QString &programFolder)
+                         const QString &programFolder, const QString &startFolder)
 {
     FilledInvoice invoice = fillInvoiceTemplate(data, programFolder);
 
     cdSaveInvoice.DialogTitle = QStringLiteral("Save");
-    cdSaveInvoice.InitDir = programFolder;
+    cdSaveInvoice.InitDir = startFolder;
     cdSaveInvoice.Filter = QStringLiteral("Invoice HTM file (*.htm)|*.htm|");
     cdSaveInvoice.Flags = platform::CommonDialog::OverwritePrompt;
     cdSaveInvoice.ShowSave();
 
+    checkNotProgramFile(cdSaveInvoice.FileName, programFolder);
     saveInvoice(std::move(invoice), cdSaveInvoice.FileName);
 }
 

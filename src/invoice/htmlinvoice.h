@@ -4,7 +4,9 @@
 #include "invoicevalues.h"
 #include "textfile.h"
 
+#include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 namespace invoice {
@@ -18,7 +20,19 @@ struct InvoiceData
     QList<platform::ReportRow> rows;
     QString totalLabel;      // "Grand Total: " and the money text, or empty
     QString totalHoursLabel; // "Total Hours: " and the hours, or empty
+    QDate date;              // the day the invoice is made
 };
+
+// The invoice's date as `locale` writes a short date, always with a four-digit year.
+QString invoiceDateText(const QDate &date, const QLocale &locale = QLocale());
+
+// Refuses (75) a path that names the invoice template or the seller file in
+// programFolder, links resolved: an invoice saved there would replace them.
+void checkNotProgramFile(const QString &path, const QString &programFolder);
+
+// Where the save dialogs start: the program's folder where the user may write
+// there (a build or a portable copy), else the job database's folder.
+QString saveStartFolder(const QString &programFolder, const QString &databasePath);
 
 // The template filled from the form, and the encoding it was read in.
 struct FilledInvoice
@@ -29,7 +43,7 @@ struct FilledInvoice
 };
 
 // Reads the template in programFolder afresh and applies the fifteen
-// replacements to `invoice`.
+// replacements to `invoice`, then puts its date in place of "(InvoiceDate)".
 FilledInvoice fillInvoiceTemplate(const InvoiceData &invoice, const QString &programFolder);
 
 // Writes the filled invoice followed by CR LF to path; a failed write leaves
@@ -41,8 +55,8 @@ void saveInvoice(FilledInvoice invoice, const QString &path,
 void printInvoice(FilledInvoice invoice);
 
 // generateHTMLInvoice without its guard: fill, ask for the file (starting in
-// programFolder), save.
+// startFolder), refuse the program's own files, save.
 void generateHTMLInvoice(const InvoiceData &invoice, platform::CommonDialog &cdSaveInvoice,
-                         const QString &programFolder);
+                         const QString &programFolder, const QString &startFolder);
 
 } // namespace invoice

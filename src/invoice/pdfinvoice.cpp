@@ -19,12 +19,13 @@ QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &rendere
     return renderer.render(invoiceHtml(invoice), templateUrl(invoice), layout);
 }
 
-QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder)
+QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder,
+                   const QString &startFolder)
 {
     // The dialog keeps the last chosen file: its folder is where the next export starts.
     const QString lastFile = cdExportPdf.FileName;
     cdExportPdf.DialogTitle = QStringLiteral("Export PDF");
-    cdExportPdf.InitDir = lastFile.isEmpty() ? programFolder : QFileInfo(lastFile).absolutePath();
+    cdExportPdf.InitDir = lastFile.isEmpty() ? startFolder : QFileInfo(lastFile).absolutePath();
     cdExportPdf.Filter = QStringLiteral("PDF file (*.pdf)|*.pdf|");
     cdExportPdf.Flags = platform::CommonDialog::OverwritePrompt;
     cdExportPdf.DefaultExt = QStringLiteral("pdf");
@@ -35,6 +36,7 @@ QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFo
         cdExportPdf.FileName = lastFile;
         throw;
     }
+    checkNotProgramFile(cdExportPdf.FileName, programFolder);
     return cdExportPdf.FileName;
 }
 

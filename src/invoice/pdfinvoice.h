@@ -23,9 +23,11 @@ QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &rendere
                             const QPageLayout &layout = pdf::defaultPageLayout());
 
 // Asks for the PDF file: "Export PDF", starting in the folder of the last
-// export (programFolder the first time), ".pdf" added to a name without an
-// extension, the overwrite question as for Save. Returns the path; cancel
-// raises 32755 when the dialog's CancelError is on.
-QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder);
+// export (startFolder the first time), ".pdf" added to a name without an
+// extension, the overwrite question as for Save; the program's own files in
+// programFolder are refused. Returns the path; cancel raises 32755 when the
+// dialog's CancelError is on.
+QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder,
+                   const QString &startFolder);
 
 } // namespace invoice

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -129,6 +130,13 @@ private slots:
     void reopenFailureKeepsList();
 
     void typingRunsNothing();
+    void enterOnAnEntryRunsReport();
+    void completionPickRunsReport();
+    void menuKeys();
+    void saveDialogsStartFolder_data();
+    void saveDialogsStartFolder();
+    void programFilesNeverOverwritten_data();
+    void programFilesNeverOverwritten();
     void arrowKeyPickRunsReport();
     void mousePickRunsReport();
     void failingReportShowsError();
@@ -510,14 +518,170 @@ void tst_frmMain::typingRunsNothing()
     QTRY_VERIFY(cboInvoices->hasFocus());
     QTest::keyClicks(cboInvoices, QStringLiteral("1001"));
     QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
-    QTest::keyClick(cboInvoices, Qt::Key_Return);
+    // The completions offered are closed without picking one, then the box is left.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::keyClick(cboInvoices, Qt::Key_Tab);
     QTRY_VERIFY(!cboInvoices->hasFocus());
+    // Enter on a text that is no entry runs nothing either.
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    cboInvoices->setEditText(QString());
+    QTest::keyClicks(cboInvoices, QStringLiteral("9999"));
+    QTest::keyClick(cboInvoices, Qt::Key_Return);
+    waitUntilIdle();
 
     QCOMPARE(lvReport->topLevelItemCount(), 1);
     QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("untouched"));
     QCOMPARE(cboInvoices->count(), 4);
     QVERIFY(m_box.messages.isEmpty());
+}
+
+void tst_frmMain::enterOnAnEntryRunsReport()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QTest::keyClicks(cboInvoices, QStringLiteral("2002"));
+    QTest::keyClick(cboInvoices, Qt::Key_Return);
+    waitUntilIdle();
+    auto *lvReport = control<QTreeWidget>("lvReport");
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Travel"));
+    QCOMPARE(cboInvoices->currentText(), QStringLiteral("2002"));
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+// Typing offers the entries that begin with the text; picking one runs its report.
+void tst_frmMain::completionPickRunsReport()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QTest::keyClicks(cboInvoices, QStringLiteral("3"));
+    QAbstractItemView *offered = cboInvoices->completer()->popup();
+    QTRY_VERIFY(offered->isVisible());
+    QCOMPARE(offered->model()->rowCount(), 1);
+    QCOMPARE(offered->model()->index(0, 0).data().toString(), QStringLiteral("3003"));
+    // Nothing runs while the completions show.
+    QCOMPARE(control<QTreeWidget>("lvReport")->topLevelItemCount(), 0);
+    QTest::keyClick(offered, Qt::Key_Down);
+    QTest::keyClick(offered, Qt::Key_Return);
+    waitUntilIdle();
+    QCOMPARE(cboInvoices->currentText(), QStringLiteral("3003"));
+    auto *lvReport = control<QTreeWidget>("lvReport");
+    QCOMPARE(lvReport->topLevelItemCount(), 1);
+    QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Paint"));
+}
+
+// Alt+F opens the File menu, F10 the menu bar; the invoice box gets no "f".
+void tst_frmMain::menuKeys()
+{
+    startWindow();
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QMenu *mnuFile = m_window->findChild<QMenu *>(QStringLiteral("mnuFile"));
+    QVERIFY(mnuFile);
+    QTest::keyClick(cboInvoices, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(mnuFile->isVisible());
+    QCOMPARE(cboInvoices->currentText(), QString());
+    mnuFile->close();
+    QTRY_VERIFY(!mnuFile->isVisible());
+
+    QTest::keyClick(m_window.get(), Qt::Key_F10);
+    QTRY_COMPARE(m_window->menuBar()->activeAction(), mnuFile->menuAction());
+    QCOMPARE(m_window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+}
+
+// The save dialogs start beside the program only where the user may write there.
+void tst_frmMain::saveDialogsStartFolder_data()
+{
+    QTest::addColumn<bool>("programFolderWritable");
+    QTest::addRow("program folder writable (a build)") << true;
+    QTest::addRow("program folder read-only (installed)") << false;
+}
+
+void tst_frmMain::saveDialogsStartFolder()
+{
+    QFETCH(bool, programFolderWritable);
+    SmallFileSystem programFolder(256);
+    if (!programFolder.isMounted())
+        QSKIP(qPrintable(programFolder.why()));
+    writeBytes(programFolder.filePath(QStringLiteral("xpn.onq")), sellerFile);
+    writeBytes(programFolder.filePath(QStringLiteral("invoice.htm")), "<p>(Number)</p>\r\n");
+    if (!programFolderWritable)
+        QVERIFY(programFolder.makeReadOnly());
+    m_windowProgramDir = programFolder.path();
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+
+    m_dialog.cancel();
+    control<QAction>("mnuSave")->trigger();
+    m_dialog.cancel();
+    control<QAction>("mnuExportPdf")->trigger();
+    QVERIFY(m_box.messages.isEmpty());
+    QCOMPARE(m_dialog.requests.size(), 3);
+    const QString expected =
+        programFolderWritable ? programFolder.path() : QFileInfo(m_jobsPath).absolutePath();
+    QCOMPARE(m_dialog.requests[1].initialDirectory, expected);
+    QCOMPARE(m_dialog.requests[2].initialDirectory, expected);
+    m_window.reset();
+}
+
+// As the package lays them out: the program's template and seller file are
+// links to files elsewhere. Neither is ever replaced by an invoice.
+void tst_frmMain::programFilesNeverOverwritten_data()
+{
+    QTest::addColumn<QString>("chosen"); // below the test folder
+    QTest::addColumn<bool>("pdf");
+    QTest::addRow("the template through its link") << "installed/invoice.htm" << false;
+    QTest::addRow("the template the link names") << "etc/invoice.htm" << false;
+    QTest::addRow("the seller file the link names") << "etc/xpn.onq" << false;
+    QTest::addRow("PDF onto the template") << "etc/invoice.htm" << true;
+}
+
+void tst_frmMain::programFilesNeverOverwritten()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, pdf);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("installed")) && root.mkpath(QStringLiteral("etc")));
+    const QByteArray templateText = "<p>(Number)</p>\r\n";
+    writeBytes(root.filePath(QStringLiteral("etc/invoice.htm")), templateText);
+    writeBytes(root.filePath(QStringLiteral("etc/xpn.onq")), sellerFile);
+    for (const QString &name : {QStringLiteral("invoice.htm"), QStringLiteral("xpn.onq")})
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("etc/") + name),
+                            root.filePath(QStringLiteral("installed/") + name)));
+    m_windowProgramDir = root.filePath(QStringLiteral("installed"));
+    startWindow();
+    control<QComboBox>("cboInvoices")->setEditText(QStringLiteral("1001"));
+
+    const QString target = root.filePath(chosen);
+    QFile original(target);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    m_dialog.choose(target);
+    control<QAction>(pdf ? "mnuExportPdf" : "mnuSave")->trigger();
+    waitUntilIdle();
+    QCOMPARE(m_box.messages.size(), 1);
+    QVERIFY2(m_box.messages.first().prompt.startsWith(QStringLiteral("75: '") + target +
+                                                      QStringLiteral("' is the program's")),
+             qPrintable(m_box.messages.first().prompt));
+    QFile after(target);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), bytes);
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("installed/invoice.htm"))).isSymLink());
+    m_window.reset();
 }
 
 void tst_frmMain::arrowKeyPickRunsReport()
@@ -883,7 +1047,7 @@ void tst_frmMain::menu()
     startWindow();
     const QList<QAction *> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 1);
-    QCOMPARE(bar.first()->text(), QStringLiteral("File"));
+    QCOMPARE(bar.first()->text(), QStringLiteral("&File"));
     const QList<QAction *> items = bar.first()->menu()->actions();
     QCOMPARE(items.size(), 8);
     QAction *item = items[position];

@@ -5,9 +5,11 @@
 #include "specialfiles.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -488,6 +490,14 @@ private slots:
             << 1 << QByteArray("Error 75: Path/File access error\n");
         QTest::addRow("show missing invoice") << QStringList{QStringLiteral("show"), QStringLiteral("@db")}
                                               << 2 << QByteArray("vornel-invoicing: ");
+        QTest::addRow("show an invoice without billable rows")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("9999")} << 1
+            << QByteArray("Error 3021: Invoice 9999 has no billable rows in '");
+        QTest::addRow("--date that is no day")
+            << QStringList{QStringLiteral("export"),    QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("-o"),        QStringLiteral("-"),   QStringLiteral("--date"),
+                           QStringLiteral("2026-02-30")}
+            << 2 << QByteArray("vornel-invoicing: --date takes a day as YYYY-MM-DD, not '2026-02-30'\n");
         QTest::addRow("--jobs without its folder")
             << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("7"),
                            QStringLiteral("--jobs")}
@@ -504,6 +514,67 @@ private slots:
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith(errStart), r.err.constData());
+    }
+
+    // Nothing is written for an invoice the database does not bill, nor over
+    // the program's own template or seller file, --force or not.
+    void exportRefusals_data()
+    {
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<QString>("target"); // empty: a new file
+        QTest::addColumn<QByteArray>("errStart");
+        QTest::addRow("invoice without billable rows")
+            << "9999" << QString() << QByteArray("Error 3021: Invoice 9999 has no billable rows in '");
+        QTest::addRow("invoice with rows that bill nothing")
+            << "5" << QString() << QByteArray("Error 3021: Invoice 5 has no billable rows in '");
+        QTest::addRow("over the template") << "7"
+                                           << "invoice.htm" << QByteArray("Error 75: '");
+        QTest::addRow("over the seller file") << "7"
+                                              << "xpn.onq" << QByteArray("Error 75: '");
+    }
+
+    void exportRefusals()
+    {
+        QFETCH(QString, invoice);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, errStart);
+        const QString programDir = QFileInfo(m_program).path();
+        const QString file =
+            target.isEmpty() ? path(QStringLiteral("refused.htm")) : QDir(programDir).filePath(target);
+        QFile before(file);
+        const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+        before.close();
+        const RunResult r = run({QStringLiteral("export"), m_database, invoice, QStringLiteral("-o"), file,
+                                 QStringLiteral("--force")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith(errStart), r.err.constData());
+        if (target.isEmpty()) {
+            QVERIFY(!QFile::exists(file));
+        } else {
+            QFile after(file);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), bytes);
+        }
+    }
+
+    // The invoice is dated the day of the export, or the day --date names.
+    void exportDate()
+    {
+        const QString program = programCopy(path(QStringLiteral("dated")));
+        QVERIFY(!program.isEmpty());
+        writeFile(QDir(path(QStringLiteral("dated"))).filePath(QStringLiteral("invoice.htm")),
+                  "Invoice (Number) of (InvoiceDate)\n");
+        RunResult r = runProgram(program, {QStringLiteral("export"), m_database, QStringLiteral("7"),
+                                           QStringLiteral("-o"), QStringLiteral("-"),
+                                           QStringLiteral("--date"), QStringLiteral("2026-01-31")});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, QByteArray("Invoice 7 of 1/31/2026\r\n\r\n"));
+        r = runProgram(program, {QStringLiteral("export"), m_database, QStringLiteral("7"),
+                                 QStringLiteral("-o"), QStringLiteral("-")});
+        const QByteArray today = QLocale(QLocale::English, QLocale::UnitedStates)
+                                     .toString(QDate::currentDate(), QStringLiteral("M/d/yyyy"))
+                                     .toUtf8();
+        QCOMPARE(r.out, "Invoice 7 of " + today + "\r\n\r\n");
     }
 
     // A database copied from a Windows machine with its Jobs folder beside it:

@@ -44,8 +44,8 @@ invoice::InvoiceData dataOf(const Shown &shown)
         return platform::Address{texts.value(0), texts.value(1), texts.value(2), texts.value(3),
                                  texts.value(4)};
     };
-    invoice::InvoiceData data{shown.number, address(shown.soldTo), address(shown.soldBy),
-                              {},           shown.grandTotal,      shown.totalHours};
+    invoice::InvoiceData data{shown.number,     address(shown.soldTo), address(shown.soldBy), {},
+                              shown.grandTotal, shown.totalHours,      QDate(2026, 12, 16)};
     for (const QStringList &row : shown.rows)
         data.rows.append({row.value(0), row.value(1), row.value(2), row.value(3)});
     return data;
@@ -126,7 +126,7 @@ class TestHtmlInvoice : public QObject
         platform::CommonDialog cdSaveInvoice(dialog);
         cdSaveInvoice.CancelError = true;
         try {
-            invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
+            invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path(), m_programDir.path());
         } catch (const platform::Error &e) {
             return e.number();
         }
@@ -136,6 +136,8 @@ class TestHtmlInvoice : public QObject
 private slots:
     void initTestCase()
     {
+        // The invoice's date follows the user's locale; fix one so it can be compared.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(m_programDir.isValid());
         QVERIFY(m_outputDir.isValid());
     }
@@ -150,6 +152,25 @@ private slots:
         }
     }
 
+    void invoiceDate_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("en_US: two-digit year widened") << "en_US"
+                                                       << "1/31/2026";
+        QTest::addRow("de_DE") << "de_DE"
+                               << "31.01.2026";
+        QTest::addRow("en_GB: four digits already") << "en_GB"
+                                                    << "31/01/2026";
+    }
+
+    void invoiceDate()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QCOMPARE(invoice::invoiceDateText(QDate(2026, 1, 31), QLocale(locale)), expected);
+    }
+
     void fill_data()
     {
         QTest::addColumn<QByteArray>("templateText");
@@ -158,6 +179,13 @@ private slots:
 
         const Shown worked = workedInvoice();
 
+        // The invoices here are dated 12/16/2026; the tests run in en_US.
+        QTest::addRow("the date, after the others") << QByteArray("(InvoiceDate) | (SoldToAddress1)\n") <<
+            [&] {
+                Shown shown = worked;
+                shown.soldTo[0] = QStringLiteral("Ada (InvoiceDate)");
+                return shown;
+            }() << QStringLiteral("12/16/2026 | Ada 12/16/2026\r\n");
         QTest::addRow("every placeholder once")
             << QByteArray("(Number)\n(SoldToAddress1)\n(SoldToAddress2)\n(SoldToAddress3)\n(SoldToPhone)\n"
                           "(SoldByAddress1)\n(SoldByAddress2)\n(SoldByAddress3)\n(SoldByPhone)\n"
@@ -334,7 +362,7 @@ private slots:
         cdSaveInvoice.CancelError = true;
         cdSaveInvoice.FileName = outputPath(QStringLiteral("previous.htm"));
         const invoice::InvoiceData &form = window;
-        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
+        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path(), m_programDir.path());
 
         QCOMPARE(cdSaveInvoice.DialogTitle, QStringLiteral("Save"));
         QCOMPARE(cdSaveInvoice.InitDir, m_programDir.path());
@@ -388,12 +416,12 @@ private slots:
         const invoice::InvoiceData &form = window;
 
         setTemplate("first (Number)\n");
-        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
+        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path(), m_programDir.path());
         QCOMPARE(readBytes(target), QByteArray("first 7\r\n\r\n"));
 
         setTemplate("second (Number)\n");
         window.number = QStringLiteral("8");
-        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
+        invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path(), m_programDir.path());
         QCOMPARE(readBytes(target), QByteArray("second 8\r\n\r\n"));
     }
 
@@ -460,7 +488,7 @@ private slots:
         cdSaveInvoice.FileName = previous;
         const invoice::InvoiceData &form = window;
         try {
-            invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path());
+            invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path(), m_programDir.path());
             QFAIL("cancel did not fail");
         } catch (const platform::Error &e) {
             QCOMPARE(e.number(), int(CancelSelected));

@@ -41,7 +41,8 @@ invoice::InvoiceData shownInvoice(const QList<QStringList> &rows)
                                address(soldBy),
                                {},
                                QStringLiteral("Grand Total: $746.25"),
-                               QStringLiteral("Total Hours: 16")};
+                               QStringLiteral("Total Hours: 16"),
+                               QDate(2026, 12, 16)};
     for (const QStringList &row : rows)
         shown.rows.append({row[0], row[1], row[2], row[3]});
     return shown;

@@ -133,6 +133,13 @@ public:
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
     bool isMounted() const { return m_mounted; }
+    // Mounts it again read-only: not even root can write there then.
+    bool makeReadOnly()
+    {
+        return m_mounted && ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr,
+                                    MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    QString path() const { return m_dir.path(); }
     QString why() const { return m_why; }
     QString filePath(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
 
