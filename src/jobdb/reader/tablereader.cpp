@@ -66,6 +66,17 @@ std::string extendedDateText(const Value &value)
     return std::string(text, std::size_t(length));
 }
 
+// A row's values, or Damaged naming where the row lies, for the user to find it.
+const std::vector<Value> &decodeAt(RowDecoder &decoder, const RowView &row, RowLocator at)
+{
+    try {
+        return decoder.decode(row);
+    } catch (const Damaged &damage) {
+        throw Damaged{"row " + std::to_string(at.slot) + " of page " + std::to_string(at.page) + ": " +
+                      damage.reason};
+    }
+}
+
 void writeFailure(FrameWriter &out, FailureKind kind, std::uint64_t rowsRead, std::uint32_t storedRows,
                   const std::string &reason)
 {
@@ -105,8 +116,9 @@ public:
             else if (!request.keyColumns.empty())
                 writeKeys(request.keyColumns);
             else
-                walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
-                         [this](const RowView &row, RowLocator) { writeRow(m_decoder.decode(row)); });
+                walkRows(
+                    m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
+                    [this](const RowView &row, RowLocator at) { writeRow(decodeAt(m_decoder, row, at)); });
         } catch (const Damaged &damage) {
             if (m_rowsInFrame > 0)
                 m_out.discardFrame();
@@ -145,7 +157,7 @@ private:
     {
         RowFetcher fetcher(m_file.format(), m_file.pages(), m_table.definitionPage);
         for (const RowLocator at : rows)
-            writeRow(m_decoder.decode(fetcher.fetch(at)));
+            writeRow(decodeAt(m_decoder, fetcher.fetch(at), at));
     }
 
     // Only the key columns are decoded: the list of invoices needs nothing else.
@@ -170,7 +182,7 @@ private:
         }
         walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
                  [&](const RowView &row, RowLocator at) {
-                     const std::vector<Value> &values = decoder.decode(row);
+                     const std::vector<Value> &values = decodeAt(decoder, row, at);
                      startFrame(FrameType::Keys);
                      m_out.putU32(at.page);
                      m_out.putU16(at.slot);
