@@ -916,18 +916,33 @@ void TestJobDb::noVornelTable()
 void TestJobDb::damagedFiles_data()
 {
     QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("sql"); // empty: opening it fails
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("reason");
 
     // The writer puts the catalog's rows on the last page.
-    QTest::addRow("truncated at a page boundary") << "last page" << 3049 << "list of tables is incomplete";
-    QTest::addRow("truncated mid-page") << "mid page" << 3343 << "ends inside a page";
-    QTest::addRow("data page zeroed") << "zero page" << 3049 << "of table 'Vornel' could be read";
+    QTest::addRow("truncated at a page boundary") << "last page"
+                                                  << "" << 3049 << "list of tables is incomplete";
+    QTest::addRow("truncated mid-page") << "mid page"
+                                        << "" << 3343 << "ends inside a page";
+    QTest::addRow("data page zeroed") << "zero page"
+                                      << "" << 3049 << "of table 'Vornel' could be read";
+    // Found by the whole-file fuzz target: a row that fails as the first of
+    // its frame left the frame begun in the stream, which no longer read.
+    // Price marked calculated, with no result type: the invoice list does not
+    // need its value, an invoice's rows and the whole table do.
+    QTest::addRow("calculated column, an invoice's rows")
+        << "calculated" << QString(jobdb::serviceQuery) << 3049
+        << "it has a calculated column, whose results cannot be read";
+    QTest::addRow("calculated column, the whole table")
+        << "calculated"
+        << "SELECT ID FROM Vornel" << 3049 << "it has a calculated column, whose results cannot be read";
 }
 
 void TestJobDb::damagedFiles()
 {
     QFETCH(QString, damage);
+    QFETCH(QString, sql);
     QFETCH(int, number);
     QFETCH(QString, reason);
     QString rows;
@@ -941,6 +956,15 @@ void TestJobDb::damagedFiles()
         truncateFile(path, size - 4096);
     } else if (damage == QLatin1String("mid page")) {
         truncateFile(path, size - 4096 - 1000);
+    } else if (damage == QLatin1String("calculated")) {
+        // The job table's definition follows the catalog's; Price is its fifth
+        // column, whose entry's extra flags say "calculated".
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 definition = 3 * 4096, price = definition + 63 + 25 * 4;
+        QVERIFY(file.seek(definition) && file.read(1) == QByteArray(1, '\x02'));
+        QVERIFY(file.seek(price) && file.read(1) == QByteArray(1, '\x0A'));
+        QVERIFY(file.seek(price + 16) && file.write(QByteArray(1, '\xC0')) == 1);
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -948,8 +972,11 @@ void TestJobDb::damagedFiles()
         file.write(QByteArray(4096, '\0'));
     }
     try {
-        engine().Workspaces(0).OpenDatabase(path);
-        QFAIL("no error: a short list of rows");
+        const auto database = engine().Workspaces(0).OpenDatabase(path);
+        QVERIFY2(!sql.isEmpty(), "no error: a short list of rows");
+        database->OpenRecordset(sql, 2, 64,
+                                sql.contains(QLatin1Char('?')) ? QVariantList{2001.0} : QVariantList{});
+        QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), number);
         QVERIFY2(error.description().contains(reason), qPrintable(error.description()));

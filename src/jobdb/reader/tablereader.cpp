@@ -120,12 +120,13 @@ public:
                     m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
                     [this](const RowView &row, RowLocator at) { writeRow(decodeAt(m_decoder, row, at)); });
         } catch (const Damaged &damage) {
-            if (m_rowsInFrame > 0)
+            // A row can fail as the first of its frame, before any row is done.
+            if (m_frameOpen)
                 m_out.discardFrame();
             writeFailure(m_out, FailureKind::Damaged, m_rows, m_table.storedRows, damage.reason);
             return;
         }
-        if (m_rowsInFrame > 0)
+        if (m_frameOpen)
             endRowsFrame();
         // Pages that went missing lose rows without a trace but the count;
         // more live rows than counted is a count that another program left behind.
@@ -206,9 +207,10 @@ private:
 
     void startFrame(FrameType type)
     {
-        if (m_rowsInFrame == 0) {
+        if (!m_frameOpen) {
             m_out.beginFrame(type);
             m_out.putU32(0);
+            m_frameOpen = true;
         }
     }
 
@@ -225,6 +227,7 @@ private:
         m_out.patchU32(jobdb::protocol::FrameHeaderSize, m_rowsInFrame);
         m_out.endFrame();
         m_rowsInFrame = 0;
+        m_frameOpen = false;
     }
 
     void writeRow(const std::vector<Value> &values)
@@ -315,6 +318,7 @@ private:
     RowDecoder m_decoder;
     std::uint64_t m_rows = 0;
     std::uint32_t m_rowsInFrame = 0;
+    bool m_frameOpen = false; // a Rows or Keys frame begun, not yet ended
 };
 
 } // namespace
