@@ -25,10 +25,11 @@ using jobdb::protocol::FrameType;
 int g_input = -1;  // the database, a memory file named by /proc/self/fd
 int g_output = -1; // the reader's stream
 std::string g_path;
+int g_report = 2; // stderr, kept when libFuzzer closes the target's (-close_fd_mask)
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "the reader's stream is not whole: %s\n", what);
+    dprintf(g_report, "the reader's stream is not whole: %s\n", what);
     std::abort();
 }
 
@@ -186,6 +187,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // As the reader's main sets them: names as UTF-8, values decoded by us.
     unsetenv("MDB_ICONV");
     setenv("MDB_JET3_CHARSET", "CP1252", 1);
+    g_report = ::dup(2);
     g_input = ::memfd_create("fuzz-database", 0);
     g_output = ::memfd_create("fuzz-stream", 0);
     if (g_input < 0 || g_output < 0)
