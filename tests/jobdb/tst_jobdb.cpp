@@ -934,6 +934,8 @@ void TestJobDb::damagedFiles_data()
     QTest::addRow("calculated column, an invoice's rows")
         << "calculated" << QString(jobdb::serviceQuery) << 3049
         << "it has a calculated column, whose results cannot be read";
+    QTest::addRow("definition without columns") << "no columns"
+                                                << "" << 3049 << "lists no columns";
     QTest::addRow("calculated column, the whole table")
         << "calculated"
         << "SELECT ID FROM Vornel" << 3049 << "it has a calculated column, whose results cannot be read";
@@ -956,6 +958,12 @@ void TestJobDb::damagedFiles()
         truncateFile(path, size - 4096);
     } else if (damage == QLatin1String("mid page")) {
         truncateFile(path, size - 4096 - 1000);
+    } else if (damage == QLatin1String("no columns")) {
+        // The job table's definition follows the catalog's; its column count is at 45.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(3 * 4096) && file.read(1) == QByteArray(1, '\x02'));
+        QVERIFY(file.seek(3 * 4096 + 45) && file.write(QByteArray(2, '\0')) == 2);
     } else if (damage == QLatin1String("calculated")) {
         // The job table's definition follows the catalog's; Price is its fifth
         // column, whose entry's extra flags say "calculated".

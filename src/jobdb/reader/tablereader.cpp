@@ -100,6 +100,12 @@ public:
 
     void run(const ReadRequest &request)
     {
+        // Every Jet table has a column; a stream without any would not read.
+        if (m_table.columns.empty()) {
+            writeFailure(m_out, FailureKind::Damaged, 0, m_table.storedRows,
+                         "its definition lists no columns");
+            return;
+        }
         for (const ColumnLayout &column : m_table.columns) {
             if (!isKnownType(column.type)) {
                 char code[8];
