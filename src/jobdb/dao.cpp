@@ -7,11 +7,18 @@
 #include "numbertext.h"
 #include "readerprocess.h"
 
+#include <unistd.h>
+
 namespace jobdb {
 
 namespace {
 
 const QString JobTable = QStringLiteral("Vornel");
+
+// How often a file that changes while it is read is read at most, and the
+// pause before each new read: a save takes a moment, a copy may take longer.
+constexpr int ReadAttempts = 5;
+constexpr int PauseBeforeRereadMs = 250;
 
 std::shared_ptr<LoadedTable> loadTable(std::shared_ptr<const DatabaseFile> file,
                                        const ReaderSettings &settings)
@@ -128,24 +135,31 @@ struct Workspace::Failure
 
 std::shared_ptr<Database> Workspace::OpenDatabase(const QString &path)
 {
-    auto opened = std::make_shared<const DatabaseFile>(path);
-    const DatabaseFile &file = *opened;
-    if (m_lastLoaded && m_lastLoaded->identity() == file.identity())
-        return std::make_shared<Database>(m_lastLoaded);
-    if (m_lastFailure && m_lastFailure->path == path && m_lastFailure->identity == file.identity())
-        throw m_lastFailure->error;
-    // Let the old rows go before the new ones arrive.
-    m_lastLoaded.reset();
-    m_lastFailure.reset();
-    try {
-        m_lastLoaded = loadTable(opened, m_readerSettings);
-    } catch (const ReaderNotStarted &) {
-        throw;
-    } catch (const platform::Error &error) {
-        m_lastFailure = std::make_shared<const Failure>(Failure{path, file.identity(), error});
-        throw;
+    for (int attempt = 1;; ++attempt) {
+        auto opened = std::make_shared<const DatabaseFile>(path);
+        const DatabaseFile &file = *opened;
+        if (m_lastLoaded && m_lastLoaded->identity() == file.identity())
+            return std::make_shared<Database>(m_lastLoaded);
+        if (m_lastFailure && m_lastFailure->path == path && m_lastFailure->identity == file.identity())
+            throw m_lastFailure->error;
+        // Let the old rows go before the new ones arrive.
+        m_lastLoaded.reset();
+        m_lastFailure.reset();
+        try {
+            m_lastLoaded = loadTable(opened, m_readerSettings);
+            return std::make_shared<Database>(m_lastLoaded);
+        } catch (const ReaderNotStarted &) {
+            throw;
+        } catch (const platform::Error &error) {
+            // A file that another program was writing is read again once it
+            // has had a moment to finish.
+            if (error.number() != platform::ErrorNumber::DatabaseInUse || attempt == ReadAttempts) {
+                m_lastFailure = std::make_shared<const Failure>(Failure{path, file.identity(), error});
+                throw;
+            }
+        }
+        ::usleep(useconds_t(PauseBeforeRereadMs * 1000));
     }
-    return std::make_shared<Database>(m_lastLoaded);
 }
 
 Workspace &Engine::Workspaces(qint16 index)

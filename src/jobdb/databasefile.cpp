@@ -71,6 +71,15 @@ DatabaseFile::DatabaseFile(const QString &path) : m_path(path)
     checkHeader();
 }
 
+bool DatabaseFile::unchanged() const
+{
+    struct stat status;
+    if (::fstat(m_fd.get(), &status) != 0)
+        return false;
+    return status.st_size == m_identity.size && status.st_mtim.tv_sec == m_identity.modified.tv_sec &&
+           status.st_mtim.tv_nsec == m_identity.modified.tv_nsec;
+}
+
 void DatabaseFile::checkHeader()
 {
     if (m_identity.size == 0)

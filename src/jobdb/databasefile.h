@@ -32,6 +32,9 @@ public:
     const QString &path() const { return m_path; }
     int descriptor() const { return m_fd.get(); }
     const FileIdentity &identity() const { return m_identity; }
+    // Whether the file still has the size and modification time it had when
+    // opened: a read between the two saw the file as it was then.
+    bool unchanged() const;
 
 private:
     void checkHeader();

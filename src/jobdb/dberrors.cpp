@@ -28,6 +28,16 @@ platform::Error damagedDatabase(const QString &path, const QString &reason)
                            QStringLiteral("The database '%1' is damaged: %2.").arg(path, reason));
 }
 
+// Another program writes the file (a copy under way, the time tracker saving):
+// what was read may be half old, half new, which says nothing of the file.
+platform::Error changedWhileRead(const QString &path)
+{
+    return platform::Error(platform::ErrorNumber::DatabaseInUse,
+                           QStringLiteral("Could not use '%1': the database changed while it was being read, "
+                                          "another program is writing it. Try again when it is done.")
+                               .arg(path));
+}
+
 platform::Error tableNotFound(const QString &table)
 {
     return platform::Error(platform::ErrorNumber::TableNotFound,

@@ -12,6 +12,7 @@ platform::Error fileNotFound(const QString &path);
 platform::Error cannotOpen(const QString &path, const QString &reason);
 platform::Error unrecognizedDatabase(const QString &path, const QString &reason);
 platform::Error damagedDatabase(const QString &path, const QString &reason);
+platform::Error changedWhileRead(const QString &path);
 platform::Error tableNotFound(const QString &table);
 platform::Error tooFewParameters(int expected);
 platform::Error syntaxError(const QString &sql, const QString &detail);

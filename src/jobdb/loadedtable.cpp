@@ -9,6 +9,7 @@
 #include <cmath>
 #include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace jobdb {
 
@@ -55,6 +56,13 @@ std::optional<std::optional<qint64>> invoiceKey(const QVariant &value)
     default:
         return std::nullopt;
     }
+}
+
+bool unchangedAfterPause(const DatabaseFile &file)
+{
+    constexpr useconds_t PauseMs = 250;
+    ::usleep(PauseMs * 1000);
+    return file.unchanged();
 }
 
 [[noreturn]] void throwReaderFailure(const DatabaseFile &file, const QString &table,
@@ -125,9 +133,23 @@ void LoadedTable::read(const QByteArray &request, StreamSink &sink, std::optiona
                        const QByteArray &input)
 {
     StreamLoader loader(sink, maxFrameBytes(std::uint64_t(m_file->identity().size)), exactRows);
-    runReader(m_readerSettings, *m_file, m_tableName, request, loader, input);
-    if (const auto &failure = loader.failure())
-        throwReaderFailure(*m_file, m_tableName, *failure);
+    // What a read of a file that changed meanwhile found, rows or damage, may
+    // be half old and half new.
+    try {
+        runReader(m_readerSettings, *m_file, m_tableName, request, loader, input);
+        if (const auto &failure = loader.failure())
+            throwReaderFailure(*m_file, m_tableName, *failure);
+    } catch (const ReaderNotStarted &) {
+        throw;
+    } catch (const platform::Error &) {
+        // A copy under way may write its next part only after the reader gave
+        // up on the part that is there: a moment's wait tells.
+        if (!m_file->unchanged() || !unchangedAfterPause(*m_file))
+            throw errors::changedWhileRead(m_file->path());
+        throw;
+    }
+    if (!m_file->unchanged())
+        throw errors::changedWhileRead(m_file->path());
 }
 
 void LoadedTable::load()
@@ -230,8 +252,7 @@ void LoadedTable::checkInvoices(const RowStore &store, const std::vector<std::ui
         const bool same =
             invoice.has_value() == m_rowHasInvoice[row] && (!invoice || *invoice == m_invoiceOfRow[row]);
         if (m_invoiceColumn >= 0 && !same)
-            throw errors::damagedDatabase(m_file->path(),
-                                          QStringLiteral("it changed while it was being read"));
+            throw errors::changedWhileRead(m_file->path());
     }
 }
 

@@ -30,6 +30,7 @@ constexpr int CancelSelected = 32755;
 // The job database's.
 constexpr int NoCurrentRecord = 3021;      // "No current record."
 constexpr int DatabaseNotFound = 3024;     // "Could not find file '<path>'."
+constexpr int DatabaseInUse = 3045;        // "Could not use '<path>'; file already in use.": it kept changing
 constexpr int DamagedDatabase = 3049;      // pages damaged or missing
 constexpr int CannotOpen = 3051;           // no permission, a directory, locked
 constexpr int TooFewParameters = 3061;     // "Too few parameters. Expected 1."

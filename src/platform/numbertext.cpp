@@ -111,8 +111,19 @@ double readNumber(const QString &text)
 
 QString moneyText(double value)
 {
-    return replaceAll(QLocale().toCurrencyString(checkedDouble(value)), QStringLiteral("£"),
-                      QStringLiteral("$"));
+    checkedDouble(value);
+    const QLocale locale;
+    // C, POSIX and C.UTF-8 (no LANG: a cron job, a container) and a few
+    // locales of no country name no currency: the amounts would lose their
+    // sign beside prices that show "$". The C locale's own pattern puts the
+    // sign last, so it gets en_US's; the others keep their own with "$".
+    if (locale.currencySymbol(QLocale::CurrencySymbol).isEmpty() &&
+        locale.currencySymbol(QLocale::CurrencyIsoCode).isEmpty()) {
+        if (locale.language() == QLocale::C)
+            return QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(value);
+        return locale.toCurrencyString(value, QStringLiteral("$"));
+    }
+    return replaceAll(locale.toCurrencyString(value), QStringLiteral("£"), QStringLiteral("$"));
 }
 
 // Rounds on the 15-digit decimal form, so that a value shown as 2.675 rounds

@@ -16,7 +16,9 @@ QString numberText(double value);
 // around, a leading sign. Not a number: error 13. Beyond a double: error 6.
 double readNumber(const QString &text);
 
-// The locale's currency format, then every "£" replaced by "$".
+// The locale's currency format, then every "£" replaced by "$". A locale
+// that names no currency shows "$": the C locale as en_US does, another in
+// its own format.
 QString moneyText(double value);
 
 // The pattern "##0." followed by `decimals` zeros: every integer digit and at

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <csignal>
@@ -24,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -99,6 +101,89 @@ void touchFile(const QString &path)
     times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
 }
+
+// Another program writing the database while the engine reads it: a copy
+// that appends the file's pages after the half that is there, or a save that
+// rewrites a page in place, first with zeros, then with its bytes. Stopped, it
+// leaves the file whole.
+class FileWriter
+{
+public:
+    enum class Kind { Copy, Rewrite };
+
+    // `forMs` > 0: the writing ends by itself after about that long; 0: it
+    // goes on until stop().
+    FileWriter(const QString &path, const QByteArray &whole, Kind kind, int forMs)
+        : m_whole(whole), m_kind(kind), m_forMs(forMs)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FileWriter() { stop(); }
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    bool opened() const { return m_fd >= 0; }
+    bool failed() const { return m_failed; }
+
+private:
+    static constexpr qint64 PageSize = 4096;
+
+    // Outside the test's thread: a failed write is only noted.
+    void put(const char *bytes, qint64 size, qint64 at)
+    {
+        if (::pwrite(m_fd, bytes, size_t(size), at) != size)
+            m_failed = true;
+    }
+    void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+    void run()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 size = m_whole.size();
+        auto goesOn = [&] { return m_forMs > 0 ? timer.elapsed() < m_forMs : !m_stop.load(); };
+        if (m_kind == Kind::Copy) {
+            // A page at a time until told to stop, or the rest in ten parts.
+            qint64 at = (size / PageSize / 2) * PageSize;
+            const qint64 step = m_forMs > 0 ? ((size - at) / 10 / PageSize + 1) * PageSize : PageSize;
+            while (at < size && goesOn()) {
+                const qint64 part = std::min(step, size - at);
+                put(m_whole.constData() + at, part, at);
+                at += part;
+                pause(m_forMs > 0 ? m_forMs / 12 : 40);
+            }
+            if (at < size)
+                put(m_whole.constData() + at, size - at, at);
+            return;
+        }
+        // Each write lands in a clock tick of its own, so that it changes the
+        // modification time.
+        const qint64 at = size - PageSize; // the catalog's rows
+        const QByteArray zeros(PageSize, '\0');
+        while (goesOn()) {
+            put(zeros.constData(), PageSize, at);
+            pause(15);
+            put(m_whole.constData() + at, PageSize, at);
+            pause(15);
+        }
+    }
+
+    QByteArray m_whole;
+    Kind m_kind;
+    int m_forMs;
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_failed{false};
+    std::thread m_thread;
+};
 
 QString faultyReader()
 {
@@ -181,6 +266,8 @@ private slots:
     void livedInFiles();
     void brokenPointers_data();
     void brokenPointers();
+    void longValueLoops_data();
+    void longValueLoops();
     void decimals();
     void unknownColumnType();
     void invoiceZeroAfterNullInvoice();
@@ -209,6 +296,8 @@ private slots:
     void cacheRereadsChangedFile_data();
     void cacheRereadsChangedFile();
     void cacheNoticesDeletedFile();
+    void writtenWhileRead_data();
+    void writtenWhileRead();
 
     void collation_data();
     void collation();
@@ -608,6 +697,73 @@ void TestJobDb::brokenPointers()
     QVERIFY(noChildLeft());
 }
 
+void TestJobDb::longValueLoops_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("history");      // of Vornel, whose row 1 has a memo of three parts
+    QTest::addColumn<QString>("otherHistory"); // of Other, whose row 1 has one too
+    QTest::addColumn<bool>("loops");           // false: the memo reads whole
+
+    for (const char *format : {"V1997", "V2000", "V2010"}) {
+        QTest::addRow("%s: a part pointing to itself", format) << format << "@chain-next 1 1 1\n"
+                                                               << "" << true;
+        QTest::addRow("%s: a two-part cycle", format) << format << "@chain-next 1 2 1\n"
+                                                      << "" << true;
+    }
+    // Other's own memo ends before its last part's pointer matters; Vornel's runs into that
+    // part and back.
+    QTest::addRow("into another table's long values") << "V2000"
+                                                      << "@chain-next 1 1 Other:1:3\n"
+                                                      << "@chain-next 1 3 Vornel:1:1\n"
+                                                      << true;
+    // The length ends a chain: a last part's pointer is never followed.
+    QTest::addRow("last part pointing back") << "V2000"
+                                             << "@chain-next 1 3 1\n"
+                                             << "" << false;
+}
+
+// A long value whose chain of parts comes back to a part it read is damage,
+// reported at once, never a value of repeated parts.
+void TestJobDb::longValueLoops()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, history);
+    QFETCH(QString, otherHistory);
+    QFETCH(bool, loops);
+    QString memo;
+    for (int i = 0; memo.size() < 5000; ++i)
+        memo += QStringLiteral("part of note %1; ").arg(i);
+    memo.truncate(5000);
+    const QString description =
+        QStringLiteral(
+            "@format %1\n@table Vornel\n"
+            "ID:LONG\tInvoiceID:LONG\tService1:TEXT(50)\tTimeSpent:TEXT(20)\tPrice:TEXT(20)\tNote:MEMO\n"
+            "1\t2001\tSurvey\t1\t10\t%2\n2\t2001\tWiring\t2\t20\tshort\n%3"
+            "@table Other\nID:LONG\tNote:MEMO\n1\t%4\n%5")
+            .arg(format, memo, history, memo.toUpper(), otherHistory);
+    const QString path =
+        writeFixtureDatabase(m_dir, QStringLiteral("loop-%1.mdb").arg(QTest::currentDataTag()), description);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
+    const QString sql = QStringLiteral("SELECT Note FROM Vornel ORDER BY ID");
+    if (!loops) {
+        QCOMPARE(column(database->OpenRecordset(sql), QStringLiteral("Note")),
+                 (QVariantList{memo, QStringLiteral("short")}));
+        return;
+    }
+    try {
+        database->OpenRecordset(sql);
+        QFAIL("no error");
+    } catch (const platform::Error &error) {
+        QCOMPARE(error.number(), 3049);
+        // It names the row, the column and the part it came back to.
+        const QRegularExpression named(
+            QStringLiteral("row 0 of page \\d+: the long value of column Note goes round in a loop: "
+                           "a part leads back to row 0 of page \\d+, which it read before"));
+        QVERIFY2(named.match(error.description()).hasMatch(), qPrintable(error.description()));
+    }
+    QVERIFY(noChildLeft());
+}
+
 void TestJobDb::decimals()
 {
     const QString path = writeFixtureDatabase(
@@ -758,18 +914,35 @@ void TestJobDb::noVornelTable()
 void TestJobDb::damagedFiles_data()
 {
     QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("sql"); // empty: opening it fails
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("reason");
 
     // The writer puts the catalog's rows on the last page.
-    QTest::addRow("truncated at a page boundary") << "last page" << 3049 << "list of tables is incomplete";
-    QTest::addRow("truncated mid-page") << "mid page" << 3343 << "ends inside a page";
-    QTest::addRow("data page zeroed") << "zero page" << 3049 << "of table 'Vornel' could be read";
+    QTest::addRow("truncated at a page boundary") << "last page"
+                                                  << "" << 3049 << "list of tables is incomplete";
+    QTest::addRow("truncated mid-page") << "mid page"
+                                        << "" << 3343 << "ends inside a page";
+    QTest::addRow("data page zeroed") << "zero page"
+                                      << "" << 3049 << "of table 'Vornel' could be read";
+    // Found by the whole-file fuzz target: a row that fails as the first of
+    // its frame left the frame begun in the stream, which no longer read.
+    // Price marked calculated, with no result type: the invoice list does not
+    // need its value, an invoice's rows and the whole table do.
+    QTest::addRow("calculated column, an invoice's rows")
+        << "calculated" << QString(jobdb::serviceQuery) << 3049
+        << "it has a calculated column, whose results cannot be read";
+    QTest::addRow("definition without columns") << "no columns"
+                                                << "" << 3049 << "lists no columns";
+    QTest::addRow("calculated column, the whole table")
+        << "calculated"
+        << "SELECT ID FROM Vornel" << 3049 << "it has a calculated column, whose results cannot be read";
 }
 
 void TestJobDb::damagedFiles()
 {
     QFETCH(QString, damage);
+    QFETCH(QString, sql);
     QFETCH(int, number);
     QFETCH(QString, reason);
     QString rows;
@@ -783,6 +956,21 @@ void TestJobDb::damagedFiles()
         truncateFile(path, size - 4096);
     } else if (damage == QLatin1String("mid page")) {
         truncateFile(path, size - 4096 - 1000);
+    } else if (damage == QLatin1String("no columns")) {
+        // The job table's definition follows the catalog's; its column count is at 45.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(3 * 4096) && file.read(1) == QByteArray(1, '\x02'));
+        QVERIFY(file.seek(3 * 4096 + 45) && file.write(QByteArray(2, '\0')) == 2);
+    } else if (damage == QLatin1String("calculated")) {
+        // The job table's definition follows the catalog's; Price is its fifth
+        // column, whose entry's extra flags say "calculated".
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 definition = 3 * 4096, price = definition + 63 + 25 * 4;
+        QVERIFY(file.seek(definition) && file.read(1) == QByteArray(1, '\x02'));
+        QVERIFY(file.seek(price) && file.read(1) == QByteArray(1, '\x0A'));
+        QVERIFY(file.seek(price + 16) && file.write(QByteArray(1, '\xC0')) == 1);
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -790,8 +978,11 @@ void TestJobDb::damagedFiles()
         file.write(QByteArray(4096, '\0'));
     }
     try {
-        engine().Workspaces(0).OpenDatabase(path);
-        QFAIL("no error: a short list of rows");
+        const auto database = engine().Workspaces(0).OpenDatabase(path);
+        QVERIFY2(!sql.isEmpty(), "no error: a short list of rows");
+        database->OpenRecordset(sql, 2, 64,
+                                sql.contains(QLatin1Char('?')) ? QVariantList{2001.0} : QVariantList{});
+        QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), number);
         QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
@@ -1146,6 +1337,76 @@ void TestJobDb::cacheNoticesDeletedFile()
     engine().Workspaces(0).OpenDatabase(path)->Close();
     QVERIFY(QFile::remove(path));
     QCOMPARE(errorOf([&] { engine().Workspaces(0).OpenDatabase(path); }), 3024);
+}
+
+void TestJobDb::writtenWhileRead_data()
+{
+    QTest::addColumn<QString>("writing");
+    QTest::addColumn<int>("forMs"); // 0: until the engine has answered
+    QTest::addColumn<QList<int>>("numbers");
+
+    // Done in a moment: read again, the file gives its rows.
+    QTest::addRow("copy under way") << "copy" << 300 << QList<int>{0};
+    QTest::addRow("page rewritten in place") << "rewrite" << 300 << QList<int>{0};
+    // Never done while it is read: no read is whole, and the error says why.
+    QTest::addRow("copy that goes on") << "copy" << 0 << QList<int>{3045};
+    // A read may fit between two writes and see the file whole.
+    QTest::addRow("page rewritten again and again") << "rewrite" << 0 << QList<int>{0, 3045};
+}
+
+// A database that another program writes while it is read gives its rows or
+// says that it changed, never that it is damaged: afterwards it is whole.
+void TestJobDb::writtenWhileRead()
+{
+    QFETCH(QString, writing);
+    QFETCH(int, forMs);
+    QFETCH(QList<int>, numbers);
+    QString rows;
+    for (int id = 1; id <= 20000; ++id)
+        rows += QStringLiteral("%1\t%2\tService %1\t1\t2\t/jobs/%1.txt\n").arg(id).arg(2000 + id % 40);
+    const QString source = writeFixtureDatabase(m_dir, QStringLiteral("whole.mdb"), jobDescription(rows));
+    QFile sourceFile(source);
+    QVERIFY(sourceFile.open(QIODevice::ReadOnly));
+    const QByteArray whole = sourceFile.readAll();
+    QVERIFY(whole.size() > 100 * 4096);
+    const QVariantList invoices =
+        column(engine().Workspaces(0).OpenDatabase(source)->OpenRecordset(jobdb::invoiceListQuery),
+               QStringLiteral("InvoiceID"));
+    QCOMPARE(invoices.size(), 40);
+
+    const QString path =
+        QDir(m_dir.path()).filePath(QStringLiteral("written-%1.mdb").arg(QTest::currentDataTag()));
+    const bool copy = writing == QLatin1String("copy");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const qint64 half = (whole.size() / 4096 / 2) * 4096;
+        QVERIFY(file.write(copy ? whole.left(half) : whole) == (copy ? half : whole.size()));
+    }
+    FileWriter writer(path, whole, copy ? FileWriter::Kind::Copy : FileWriter::Kind::Rewrite, forMs);
+    QVERIFY(writer.opened());
+    int number = 0;
+    try {
+        const auto database = engine().Workspaces(0).OpenDatabase(path);
+        QCOMPARE(column(database->OpenRecordset(jobdb::invoiceListQuery), QStringLiteral("InvoiceID")),
+                 invoices);
+    } catch (const platform::Error &error) {
+        number = error.number();
+        QVERIFY2(error.description().contains(QLatin1String("changed while it was being read")),
+                 qPrintable(error.description()));
+    }
+    writer.stop();
+    QVERIFY(!writer.failed());
+    QVERIFY2(numbers.contains(number), qPrintable(QString::number(number)));
+
+    // Whole again, it reads.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == whole);
+    QCOMPARE(column(engine().Workspaces(0).OpenDatabase(path)->OpenRecordset(jobdb::invoiceListQuery),
+                    QStringLiteral("InvoiceID")),
+             invoices);
+    QVERIFY(noChildLeft());
 }
 
 void TestJobDb::collation_data()

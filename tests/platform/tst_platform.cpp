@@ -375,6 +375,19 @@ void TestPlatform::moneyText_data()
     QTest::addRow("gb negative") << "en_GB" << -140.5 << "($140.50)";
     QTest::addRow("de euro untouched") << "de_DE" << 1234.5 << "1.234,50" + nbsp + "€";
     QTest::addRow("de negative") << "de_DE" << -1234.5 << "-1.234,50" + nbsp + "€";
+    // No LANG, LANG=C or C.UTF-8: the C locale names no currency and gets en_US's format.
+    QTest::addRow("C") << "C" << 140.5 << "$140.50";
+    QTest::addRow("C grouping") << "C" << 1234.5 << "$1,234.50";
+    QTest::addRow("C negative") << "C" << -1234.5 << "($1,234.50)";
+    QTest::addRow("C zero") << "C" << 0.0 << "$0.00";
+    QTest::addRow("C.UTF-8") << "C.UTF-8" << 140.5 << "$140.50";
+    QTest::addRow("POSIX") << "POSIX" << 140.5 << "$140.50";
+    // Other locales without a currency keep their own format, with "$".
+    QTest::addRow("eo no currency") << "eo" << 1234.5 << "$" + nbsp + "1" + nbsp + "234,50";
+    QTest::addRow("eo negative") << "eo" << -1234.5 << "$" + nbsp + QChar(0x2212) + "1" + nbsp + "234,50";
+    QTest::addRow("en_001 no currency") << "en_001" << -1234.5 << "($1,234.50)";
+    // A currency named by its code only is a currency: unchanged.
+    QTest::addRow("en_CH code only") << "en_CH" << 1234.5 << "CHF" + nbsp + "1" + QChar(0x2019) + "234.50";
 }
 
 void TestPlatform::moneyText()

@@ -237,6 +237,12 @@ struct PendingChange
     RowChange change;
 };
 
+struct PendingLink
+{
+    std::size_t lineNumber = 0;
+    ChainLink link; // row still 1-based
+};
+
 struct PendingDrop
 {
     std::size_t lineNumber = 0;
@@ -284,6 +290,35 @@ public:
             drops.push_back({lineNumber, std::string(rest)});
             return;
         }
+        if (keyword == "@chain-next") {
+            expect(3, "@chain-next N K J or @chain-next N K TABLE:M:J");
+            PendingLink pending;
+            pending.lineNumber = lineNumber;
+            pending.link.row = parseCount(arguments[0], "a row number", 0xFFFFFFFFu);
+            pending.link.part = parseCount(arguments[1], "a part number", 0xFFFFFFFFu);
+            const auto target = arguments[2];
+            const auto lastColon = target.rfind(':');
+            if (lastColon == std::string_view::npos) {
+                pending.link.toPart = parseCount(target, "a part number", 0xFFFFFFFFu);
+            } else {
+                const auto firstColon = target.rfind(':', lastColon - 1);
+                if (lastColon == 0 || firstColon == std::string_view::npos || firstColon == 0)
+                    throw std::runtime_error("write the target of @chain-next as J or TABLE:M:J");
+                pending.link.toTable = std::string(target.substr(0, firstColon));
+                pending.link.toRow = parseCount(target.substr(firstColon + 1, lastColon - firstColon - 1),
+                                                "a row number", 0xFFFFFFFFu);
+                pending.link.toPart = parseCount(target.substr(lastColon + 1), "a part number", 0xFFFFFFFFu);
+                if (pending.link.toRow == 0)
+                    throw std::runtime_error("rows are counted from 1");
+                --pending.link.toRow;
+            }
+            if (pending.link.part == 0 || pending.link.toPart == 0)
+                throw std::runtime_error("parts are counted from 1");
+            --pending.link.part;
+            --pending.link.toPart;
+            links.push_back(pending);
+            return;
+        }
         for (const auto &[name, kind] : ChangeDirectives) {
             if (keyword != name)
                 continue;
@@ -326,6 +361,15 @@ public:
                 throw std::runtime_error("line " + std::to_string(pending.lineNumber) + ": " + error.what());
             }
         }
+        for (const PendingLink &pending : links) {
+            if (pending.link.row < 1 || pending.link.row > table.rows.size())
+                throw std::runtime_error("line " + std::to_string(pending.lineNumber) + ": no row " +
+                                         std::to_string(pending.link.row) + " in table \"" + table.name +
+                                         "\"");
+            ChainLink link = pending.link;
+            --link.row;
+            table.chainLinks.push_back(link);
+        }
         for (const PendingDrop &drop : drops) {
             try {
                 const auto found =
@@ -351,11 +395,13 @@ private:
     Table &table;
     std::vector<PendingChange> changes;
     std::vector<PendingDrop> drops;
+    std::vector<PendingLink> links;
 };
 
 bool isTableDirective(std::string_view keyword)
 {
     return keyword == "@rows-per-page" || keyword == "@stored-rows" || keyword == "@dropped-column" ||
+           keyword == "@chain-next" ||
            std::any_of(std::begin(ChangeDirectives), std::end(ChangeDirectives),
                        [&](const auto &entry) { return keyword == entry.first; });
 }

@@ -53,6 +53,12 @@
 //                        definition no longer lists it: its column count is one
 //                        lower, the other columns keep their numbers, fixed
 //                        offsets and variable-column indexes
+//   @chain-next N K TO   damage: part K (1-based) of the long-value chain of row
+//                        N's first memo kept in a chain starts with a pointer to
+//                        TO instead of the next part: TO is J, part J of the same
+//                        chain, or TABLE:M:J, part J of row M's chain in TABLE
+//                        (a table of the file). The memo's length stays, so a
+//                        pointer back makes a chain that loops.
 // A row takes at most one of @delete, @move, @move-twice, @move-delete and
 // @pointer. Rows keep the description's order on the pages (a moved row's
 // pointer slot stands in its place), so a correct reader returns the rows in
@@ -99,6 +105,16 @@ struct RowChange
     std::uint32_t slot = 0;
 };
 
+// A long-value chain's part given another next part (@chain-next).
+struct ChainLink
+{
+    std::size_t row = 0;  // 0-based, the row whose chain is changed
+    std::size_t part = 0; // 0-based
+    std::string toTable;  // empty: the same table
+    std::size_t toRow = 0;
+    std::size_t toPart = 0;
+};
+
 struct Table
 {
     std::string name;
@@ -107,6 +123,7 @@ struct Table
     std::vector<RowChange> changes; // at most one per row
     std::optional<std::uint32_t> storedRows;
     std::vector<std::string> droppedColumns;
+    std::vector<ChainLink> chainLinks;
     std::size_t rowsPerPage = 0; // 0: as many as fit
 };
 

@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace jetwriter {
@@ -338,12 +339,24 @@ public:
         }
         put32(field.data(), static_cast<std::uint32_t>(value.size()));
         put32(field.data() + 4, rowPointer(pages.front(), 0));
+        // Where each part went, for @chain-next: the first chain of a row only.
+        if (chains.find(currentRow) == chains.end()) {
+            std::vector<std::uint32_t> &parts = chains[currentRow];
+            for (const std::uint32_t page : pages)
+                parts.push_back(rowPointer(page, 0));
+        }
         return field;
     }
+
+    // The row whose values are stored next.
+    void startRow(std::size_t row) { currentRow = row; }
+    const std::map<std::size_t, std::vector<std::uint32_t>> &chainParts() const { return chains; }
 
 private:
     PageFile &file;
     std::uint32_t currentPage = 0;
+    std::size_t currentRow = 0;
+    std::map<std::size_t, std::vector<std::uint32_t>> chains;
 };
 
 Field makeField(const Layout &layout, const std::string &name, Kind kind, int textSize = 0)
@@ -760,6 +773,8 @@ struct RowsToWrite
 struct WrittenRows
 {
     std::vector<std::uint32_t> dataPages;
+    // Each row's first long-value chain: where its parts lie (page << 8 | row).
+    std::map<std::size_t, std::vector<std::uint32_t>> chains;
     std::int64_t nextAutoNumber = 1;
     std::size_t liveRows = 0;
 };
@@ -876,6 +891,7 @@ public:
             }
         }
         writeMovedCopies();
+        written.chains = longValues.chainParts();
         return written;
     }
 
@@ -894,6 +910,7 @@ private:
     {
         const RowChange *change = changeOf[i];
         const std::int64_t autoNumberBefore = written.nextAutoNumber;
+        longValues.startRow(i);
         const auto &row = encoder.encode(rows[i], written.nextAutoNumber);
         slotBytes.assign(row.begin(), row.end());
         const bool pointsElsewhere = change && change->kind != RowChangeKind::Delete;
@@ -1329,6 +1346,41 @@ void writeDefinitions(PageFile &file, std::uint32_t mapsPage, const std::vector<
     }
 }
 
+// Gives chain parts the next parts that @chain-next names, once every table's
+// long values have their places.
+void linkChains(PageFile &file, const Description &description, const std::vector<PlannedTable> &tables)
+{
+    auto partOf = [&](std::size_t table, std::size_t row, std::size_t part) {
+        const auto &chains = tables[table].written.chains;
+        const auto chain = chains.find(row);
+        if (chain == chains.end())
+            throw std::runtime_error("@chain-next: row " + std::to_string(row + 1) + " of table " +
+                                     description.tables[table].name + " has no memo kept in a chain");
+        if (part >= chain->second.size())
+            throw std::runtime_error("@chain-next: the chain of row " + std::to_string(row + 1) +
+                                     " of table " + description.tables[table].name + " has " +
+                                     std::to_string(chain->second.size()) + " parts");
+        return chain->second[part];
+    };
+    for (std::size_t table = 0; table < description.tables.size(); ++table) {
+        for (const ChainLink &link : description.tables[table].chainLinks) {
+            std::size_t toTable = table;
+            if (!link.toTable.empty()) {
+                const auto named = std::find_if(
+                    description.tables.begin(), description.tables.end(),
+                    [&](const Table &other) { return upperAscii(other.name) == upperAscii(link.toTable); });
+                if (named == description.tables.end())
+                    throw std::runtime_error("@chain-next: no table " + link.toTable);
+                toTable = static_cast<std::size_t>(named - description.tables.begin());
+            }
+            const std::uint32_t from = partOf(table, link.row, link.part);
+            const std::uint32_t to =
+                partOf(toTable, link.toTable.empty() ? link.row : link.toRow, link.toPart);
+            put32(slotData(file, from >> 8, static_cast<int>(from & 0xFF)), to);
+        }
+    }
+}
+
 void saveFile(const PageFile &file, const std::string &path)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -1360,6 +1412,7 @@ void writeDatabase(const Description &description, const std::string &path)
             throw std::runtime_error("table " + description.tables[i].name + ": " + error.what());
         }
     }
+    linkChains(file, description, tables);
     writeCatalogRows(file, catalog, description, tables);
     tables.insert(tables.begin(), std::move(catalog));
     writeDefinitions(file, mapsPage, tables);

@@ -12,6 +12,11 @@ namespace reader {
 
 namespace {
 
+std::string rowText(std::uint32_t pageAndRow)
+{
+    return "row " + std::to_string(pageAndRow & 0xFF) + " of page " + std::to_string(pageAndRow >> 8);
+}
+
 constexpr std::size_t LongValueHeaderSize = 12;
 constexpr std::uint32_t LongValueInline = 0x80000000;
 constexpr std::uint32_t LongValueOnePage = 0x40000000;
@@ -427,11 +432,18 @@ std::string_view RowDecoder::longValue(std::size_t index, const unsigned char *d
     }
     if (header & ~LongValueLengthMask)
         throw Damaged{"the long value of column " + name + " has an unknown form"};
-    // Each part starts with where the next one is; every part adds at least a
-    // byte, so a chain that loops ends when the length is reached.
+    // Each part starts with where the next one is. A chain that comes back to
+    // a part it read would repeat it until the length is reached: each part is
+    // read once at most, so a value never costs more than the file holds.
+    std::unordered_set<std::uint32_t> &seen = m_partsSeen;
+    seen.clear();
     while (value.size() < length) {
         if (next == 0)
             throw Damaged{"the long value of column " + name + " is cut short"};
+        if (!seen.insert(next).second)
+            throw Damaged{"the long value of column " + name +
+                          " goes round in a loop: a part leads back to " + rowText(next) +
+                          ", which it read before"};
         const std::string part = pageRow(next, m_format, m_pages);
         if (part.size() <= 4)
             throw Damaged{"the long value of column " + name + " has an empty part"};

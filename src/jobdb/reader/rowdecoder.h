@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // The values of one Jet row: the null mask, the fixed and the variable-length
@@ -120,9 +121,10 @@ private:
     std::vector<Value> m_values;
     std::vector<std::uint32_t> m_varOffsets;
     std::size_t m_varTableStart = 0;
-    bool m_varLocated = false;              // whether the row's offsets were looked for
-    std::vector<std::string> m_textScratch; // per column
-    std::vector<std::string> m_longScratch; // per column
+    bool m_varLocated = false;                     // whether the row's offsets were looked for
+    std::vector<std::string> m_textScratch;        // per column
+    std::vector<std::string> m_longScratch;        // per column
+    std::unordered_set<std::uint32_t> m_partsSeen; // of the long value being read
     std::vector<bool> m_presenceOnly;
     void *m_codePage = nullptr; // an iconv handle for a Jet 3 code page other than 1252
 };

@@ -66,6 +66,17 @@ std::string extendedDateText(const Value &value)
     return std::string(text, std::size_t(length));
 }
 
+// A row's values, or Damaged naming where the row lies, for the user to find it.
+const std::vector<Value> &decodeAt(RowDecoder &decoder, const RowView &row, RowLocator at)
+{
+    try {
+        return decoder.decode(row);
+    } catch (const Damaged &damage) {
+        throw Damaged{"row " + std::to_string(at.slot) + " of page " + std::to_string(at.page) + ": " +
+                      damage.reason};
+    }
+}
+
 void writeFailure(FrameWriter &out, FailureKind kind, std::uint64_t rowsRead, std::uint32_t storedRows,
                   const std::string &reason)
 {
@@ -89,6 +100,12 @@ public:
 
     void run(const ReadRequest &request)
     {
+        // Every Jet table has a column; a stream without any would not read.
+        if (m_table.columns.empty()) {
+            writeFailure(m_out, FailureKind::Damaged, 0, m_table.storedRows,
+                         "its definition lists no columns");
+            return;
+        }
         for (const ColumnLayout &column : m_table.columns) {
             if (!isKnownType(column.type)) {
                 char code[8];
@@ -105,15 +122,17 @@ public:
             else if (!request.keyColumns.empty())
                 writeKeys(request.keyColumns);
             else
-                walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
-                         [this](const RowView &row, RowLocator) { writeRow(m_decoder.decode(row)); });
+                walkRows(
+                    m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
+                    [this](const RowView &row, RowLocator at) { writeRow(decodeAt(m_decoder, row, at)); });
         } catch (const Damaged &damage) {
-            if (m_rowsInFrame > 0)
+            // A row can fail as the first of its frame, before any row is done.
+            if (m_frameOpen)
                 m_out.discardFrame();
             writeFailure(m_out, FailureKind::Damaged, m_rows, m_table.storedRows, damage.reason);
             return;
         }
-        if (m_rowsInFrame > 0)
+        if (m_frameOpen)
             endRowsFrame();
         // Pages that went missing lose rows without a trace but the count;
         // more live rows than counted is a count that another program left behind.
@@ -145,7 +164,7 @@ private:
     {
         RowFetcher fetcher(m_file.format(), m_file.pages(), m_table.definitionPage);
         for (const RowLocator at : rows)
-            writeRow(m_decoder.decode(fetcher.fetch(at)));
+            writeRow(decodeAt(m_decoder, fetcher.fetch(at), at));
     }
 
     // Only the key columns are decoded: the list of invoices needs nothing else.
@@ -170,7 +189,7 @@ private:
         }
         walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
                  [&](const RowView &row, RowLocator at) {
-                     const std::vector<Value> &values = decoder.decode(row);
+                     const std::vector<Value> &values = decodeAt(decoder, row, at);
                      startFrame(FrameType::Keys);
                      m_out.putU32(at.page);
                      m_out.putU16(at.slot);
@@ -194,9 +213,10 @@ private:
 
     void startFrame(FrameType type)
     {
-        if (m_rowsInFrame == 0) {
+        if (!m_frameOpen) {
             m_out.beginFrame(type);
             m_out.putU32(0);
+            m_frameOpen = true;
         }
     }
 
@@ -213,6 +233,7 @@ private:
         m_out.patchU32(jobdb::protocol::FrameHeaderSize, m_rowsInFrame);
         m_out.endFrame();
         m_rowsInFrame = 0;
+        m_frameOpen = false;
     }
 
     void writeRow(const std::vector<Value> &values)
@@ -303,6 +324,7 @@ private:
     RowDecoder m_decoder;
     std::uint64_t m_rows = 0;
     std::uint32_t m_rowsInFrame = 0;
+    bool m_frameOpen = false; // a Rows or Keys frame begun, not yet ended
 };
 
 } // namespace
