@@ -930,7 +930,7 @@ void TestJobDb::damagedFiles_data()
     // Price marked calculated, with no result type: the invoice list does not
     // need its value, an invoice's rows and the whole table do.
     QTest::addRow("calculated column, an invoice's rows")
-        << "calculated" << QString(jobdb::serviceQuery) << 3049
+        << "calculated" << QStringLiteral("servicesOf") << 3049
         << "it has a calculated column, whose results cannot be read";
     QTest::addRow("definition without columns") << "no columns"
                                                 << "" << 3049 << "lists no columns";
@@ -980,8 +980,12 @@ void TestJobDb::damagedFiles()
     try {
         const auto database = engine().Workspaces(0).OpenDatabase(path);
         QVERIFY2(!sql.isEmpty(), "no error: a short list of rows");
-        database->OpenRecordset(sql, 2, 64,
-                                sql.contains(QLatin1Char('?')) ? QVariantList{2001.0} : QVariantList{});
+        // "servicesOf": the report's query, which reads one invoice's rows only.
+        if (sql == QLatin1String("servicesOf"))
+            jobdb::servicesOf(*database, 2001.0);
+        else
+            database->OpenRecordset(sql, 2, 64,
+                                    sql.contains(QLatin1Char('?')) ? QVariantList{2001.0} : QVariantList{});
         QFAIL("no error");
     } catch (const platform::Error &error) {
         QCOMPARE(error.number(), number);
@@ -1369,9 +1373,8 @@ void TestJobDb::writtenWhileRead()
     QVERIFY(sourceFile.open(QIODevice::ReadOnly));
     const QByteArray whole = sourceFile.readAll();
     QVERIFY(whole.size() > 100 * 4096);
-    const QVariantList invoices =
-        column(engine().Workspaces(0).OpenDatabase(source)->OpenRecordset(jobdb::invoiceListQuery),
-               QStringLiteral("InvoiceID"));
+    const QVariantList invoices = column(
+        jobdb::billableInvoices(*engine().Workspaces(0).OpenDatabase(source)), QStringLiteral("InvoiceID"));
     QCOMPARE(invoices.size(), 40);
 
     const QString path =
@@ -1388,8 +1391,7 @@ void TestJobDb::writtenWhileRead()
     int number = 0;
     try {
         const auto database = engine().Workspaces(0).OpenDatabase(path);
-        QCOMPARE(column(database->OpenRecordset(jobdb::invoiceListQuery), QStringLiteral("InvoiceID")),
-                 invoices);
+        QCOMPARE(column(jobdb::billableInvoices(*database), QStringLiteral("InvoiceID")), invoices);
     } catch (const platform::Error &error) {
         number = error.number();
         QVERIFY2(error.description().contains(QLatin1String("changed while it was being read")),
@@ -1403,7 +1405,7 @@ void TestJobDb::writtenWhileRead()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() == whole);
-    QCOMPARE(column(engine().Workspaces(0).OpenDatabase(path)->OpenRecordset(jobdb::invoiceListQuery),
+    QCOMPARE(column(jobdb::billableInvoices(*engine().Workspaces(0).OpenDatabase(path)),
                     QStringLiteral("InvoiceID")),
              invoices);
     QVERIFY(noChildLeft());
