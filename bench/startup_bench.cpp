@@ -5,9 +5,9 @@
 #include "commondialog.h"
 #include "errorbox.h"
 #include "frmmain.h"
-#include "textfile.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     CancellingDialog fileDialogs;
     SilentBox messageBox;
-    frmMain window(fileDialogs, messageBox, jobdb::DBEngine(), platform::programDirectory());
+    frmMain window(fileDialogs, messageBox, jobdb::DBEngine(), QCoreApplication::applicationDirPath());
     window.Load();
     window.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);

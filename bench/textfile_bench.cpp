@@ -8,7 +8,6 @@
 #include "htmlinvoice.h"
 #include "jetwriter.h"
 #include "report.h"
-#include "textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,10 +5,10 @@
 // INVOICES (default 200) invoices of the list. Runs offscreen unless told otherwise.
 #include "frmmain.h"
 #include "median.h"
-#include "textfile.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
 
     AnsweringDialog dialog(databasePath);
     PrintingBox box;
-    frmMain window(dialog, box, jobdb::DBEngine(), platform::programDirectory());
+    frmMain window(dialog, box, jobdb::DBEngine(), QCoreApplication::applicationDirPath());
     window.Load();
     waitUntilIdle(window);
     auto *cboInvoices = window.findChild<QComboBox *>(QStringLiteral("cboInvoices"));

@@ -2,7 +2,7 @@
 
 #include "functions.h"
 #include "int16.h"
-#include "textfile.h"
+#include "linereader.h"
 
 namespace addresses {
 

@@ -9,7 +9,7 @@
 #include "pdfrenderer.h"
 #include "qtprintdialogbackend.h"
 #include "replaceall.h"
-#include "textfile.h"
+#include "filesave.h"
 #include "widgetcontrols.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "invoiceprinting.h"
 
 #include "pdfinvoice.h"
-#include "textfile.h"
+#include "filesave.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -3,7 +3,7 @@
 #include "invoiceprinting.h"
 #include "pdfinvoice.h"
 #include "pdfrenderer.h"
-#include "textfile.h"
+#include "filesave.h"
 #include "windowspath.h"
 
 #include <QPrinter>

@@ -2,7 +2,6 @@
 #include "frmmain.h"
 #include "qtfiledialogbackend.h"
 #include "qtmessageboxpresenter.h"
-#include "textfile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -32,7 +31,8 @@ int main(int argc, char *argv[])
 {
     if (isCommandLine(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return cli::run(app.arguments().mid(1));
+        // The seller file and the template lie beside the program.
+        return cli::run(app.arguments().mid(1), QCoreApplication::applicationDirPath());
     }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
 
     platform::QtFileDialogBackend fileDialogs;
     platform::QtMessageBoxPresenter messageBox;
-    frmMain window(fileDialogs, messageBox, jobdb::DBEngine(), platform::programDirectory());
+    frmMain window(fileDialogs, messageBox, jobdb::DBEngine(), QCoreApplication::applicationDirPath());
     // The dialogs and the error box stand over the window once it shows.
     fileDialogs.setParent(&window);
     messageBox.setParent(&window);

@@ -2,10 +2,10 @@
 
 #include "addresses.h"
 #include "error.h"
+#include "filesave.h"
 #include "htmlinvoice.h"
 #include "pdfinvoice.h"
 #include "report.h"
-#include "textfile.h"
 #include "windowspath.h"
 
 #include <QCommandLineParser>
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -97,13 +98,14 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
 
 // What the window's Save writes after start-up and a pick of `invoiceText`.
 // FILE "-" is standard output. With a renderer, the same invoice as PDF.
-void exportInvoice(const QString &databasePath, const QString &invoiceText, const platform::Address &seller,
-                   platform::WindowsPathFinder &jobFiles, const QString &file, bool force, const QDate &date,
+void exportInvoice(const QString &programFolder, const QString &databasePath, const QString &invoiceText,
+                   const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
+                   const QString &file, bool force, const QDate &date,
                    platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
     if (!toStandardOutput) {
-        invoice::checkNotProgramFile(file, platform::programDirectory());
+        invoice::checkNotProgramFile(file, programFolder);
         const QFileInfo target(file);
         // A folder is no file to replace, whatever --force says.
         if (target.isDir())
@@ -116,7 +118,7 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, cons
                 QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
     }
     const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(
-        reportedInvoice(databasePath, invoiceText, seller, jobFiles, date), platform::programDirectory());
+        reportedInvoice(databasePath, invoiceText, seller, jobFiles, date), programFolder);
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
         if (toStandardOutput)
@@ -130,10 +132,10 @@ void exportInvoice(const QString &databasePath, const QString &invoiceText, cons
     }
 }
 
-platform::Address loadSeller()
+platform::Address loadSeller(const QString &programFolder)
 {
     platform::Address seller;
-    addresses::loadSellerAddress(seller, platform::programDirectory());
+    addresses::loadSellerAddress(seller, programFolder);
     return seller;
 }
 
@@ -176,6 +178,7 @@ struct ExportOptions
     QString directory;
     QStringList jobFolders;
     QDate date;
+    QString programFolder; // the program's, not an option
     bool all = false;
     bool force = false;
     bool pdf = false;
@@ -284,8 +287,8 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
                               .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
             // One sync for the whole folder below instead of one per file.
-            exportInvoice(options.database, entries[i], seller, jobFiles, file, options.force, options.date,
-                          platform::FileSync::Later, renderer);
+            exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles, file,
+                          options.force, options.date, platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -325,7 +328,7 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
 
 int exportCommand(const ExportOptions &options)
 {
-    const platform::Address seller = loadSeller();
+    const platform::Address seller = loadSeller(options.programFolder);
     // One renderer for the whole run; it starts with the first PDF.
     std::optional<pdf::Renderer> renderer;
     if (options.pdf)
@@ -335,8 +338,8 @@ int exportCommand(const ExportOptions &options)
     platform::WindowsPathFinder jobFiles(
         platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
     if (options.invoice) {
-        exportInvoice(options.database, *options.invoice, seller, jobFiles, options.file, options.force,
-                      options.date, platform::FileSync::EachFile, pdfRenderer);
+        exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles,
+                      options.file, options.force, options.date, platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
     return exportAll(options, seller, jobFiles, pdfRenderer);
@@ -345,7 +348,7 @@ int exportCommand(const ExportOptions &options)
 // Parses the command's options, then runs it; a usage error exits with 2.
 template <class Options>
 int runCommand(std::optional<Options> (*parseOptions)(const QStringList &, QString &),
-               int (*command)(const Options &), const QStringList &args)
+               const std::function<int(Options)> &command, const QStringList &args)
 {
     QString problem;
     const std::optional<Options> options = parseOptions(args, problem);
@@ -356,7 +359,7 @@ int runCommand(std::optional<Options> (*parseOptions)(const QStringList &, QStri
 
 } // namespace
 
-int run(const QStringList &arguments)
+int run(const QStringList &arguments, const QString &programFolder)
 {
     if (arguments.isEmpty())
         return usageError(QStringLiteral("no command given"));
@@ -369,11 +372,17 @@ int run(const QStringList &arguments)
         } else if (command == QLatin1String("--version")) {
             out() << "vornel-invoicing " << VORNEL_VERSION << "\n";
         } else if (command == QLatin1String("list")) {
-            status = runCommand(parseList, listCommand, rest);
+            status = runCommand<ListOptions>(parseList, listCommand, rest);
         } else if (command == QLatin1String("show")) {
-            status = runCommand(parseShow, showCommand, rest);
+            status = runCommand<ShowOptions>(parseShow, showCommand, rest);
         } else if (command == QLatin1String("export")) {
-            status = runCommand(parseExport, exportCommand, rest);
+            status = runCommand<ExportOptions>(
+                parseExport,
+                [&](ExportOptions options) {
+                    options.programFolder = programFolder;
+                    return exportCommand(options);
+                },
+                rest);
         } else {
             status = usageError(QStringLiteral("unknown command ") + command);
         }

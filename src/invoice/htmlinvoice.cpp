@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "int16.h"
+#include "linereader.h"
 #include "replaceall.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "commondialog.h"
 #include "invoicevalues.h"
-#include "textfile.h"
+#include "filesave.h"
 
 #include <QDate>
 #include <QList>

@@ -3,7 +3,6 @@
 #include "errorof.h"
 #include "jobfile.h"
 #include "specialfiles.h"
-#include "textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,6 @@
 #include "jobfile.h"
 #include "recordingmessagebox.h"
 #include "scripteddialog.h"
-#include "textfile.h"
 
 #include <QApplication>
 #include <QComboBox>

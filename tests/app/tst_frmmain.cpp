@@ -7,7 +7,6 @@
 #include "recordingmessagebox.h"
 #include "scripteddialog.h"
 #include "specialfiles.h"
-#include "textfile.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

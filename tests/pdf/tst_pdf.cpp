@@ -5,7 +5,7 @@
 #include "pdftools.h"
 #include "renderprotocol.h"
 #include "specialfiles.h"
-#include "textfile.h"
+#include "filesave.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,13 +3,14 @@
 #include "error.h"
 #include "errorbox.h"
 #include "errorof.h"
+#include "filesave.h"
 #include "int16.h"
+#include "linereader.h"
 #include "numbertext.h"
 #include "recordingmessagebox.h"
 #include "replaceall.h"
 #include "scripteddialog.h"
 #include "specialfiles.h"
-#include "textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,8 +174,6 @@ private slots:
     void writeTextFileSpecialTargets_data();
     void writeTextFileSpecialTargets();
     void standardOutputWithoutReader();
-
-    void programDirectory();
 
     void createError_data();
     void createError();
@@ -965,11 +964,6 @@ void TestPlatform::standardOutputWithoutReader()
     ::dup2(savedOutput, STDOUT_FILENO);
     ::close(savedOutput);
     QCOMPARE(error, 75);
-}
-
-void TestPlatform::programDirectory()
-{
-    QCOMPARE(platform::programDirectory(), QCoreApplication::applicationDirPath());
 }
 
 void TestPlatform::createError_data()

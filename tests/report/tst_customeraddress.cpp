@@ -4,7 +4,6 @@
 #include "jobfile.h"
 #include "report.h"
 #include "specialfiles.h"
-#include "textfile.h"
 
 #include <QDir>
 #include <QFile>

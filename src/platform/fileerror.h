@@ -1,0 +1,16 @@
+#pragma once
+
+#include "error.h"
+
+#include <QString>
+
+// What reading and saving files share.
+namespace platform {
+
+// The runtime's error for a failed file call's errno.
+Error fileError(int code);
+
+// Whether the folder that would hold `path` exists.
+bool folderExists(const QString &path);
+
+} // namespace platform
