@@ -1,4 +1,5 @@
 #include "addresses.h"
+#include "addressfiles.h"
 #include "error.h"
 #include "errorof.h"
 #include "jobfile.h"
@@ -8,38 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The five boxes of a block in the order line 1, line 2, line 3 left, line 3 right, phone.
-QStringList texts(const platform::Address &block)
-{
-    return {block.line1, block.line2, block.line3Left, block.line3Right, block.phone};
-}
-
-void prefill(platform::Address &block)
-{
-    block = {QStringLiteral("previous"), QStringLiteral("previous"), QStringLiteral("previous"),
-             QStringLiteral("previous"), QStringLiteral("previous")};
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(bytes);
-}
-
-// Text as UTF-16 in either byte order, with its byte-order mark, as Notepad saves "Unicode".
-QByteArray utf16(const QByteArray &latin1, bool bigEndian)
-{
-    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
-    for (const char c : latin1)
-        bytes += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
-    return bytes;
-}
-
-} // namespace
 
 class tst_Addresses : public QObject
 {
