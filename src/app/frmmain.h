@@ -60,6 +60,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Title, border, font, menu and controls.
+    void createWindow();
     void createControls();
     void createFrames(QWidget *client);
     void createReportList(QWidget *client);
