@@ -43,10 +43,12 @@ QLineEdit *addTextBox(QWidget *parent, const char *name, const QRect &geometry)
 }
 
 // A label that sizes itself to its caption from its top-left corner.
-QLabel *addCaption(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+QLabel *addCaption(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
+                   QWidget *buddy = nullptr)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy); // before sizing: only then is a mnemonic's "&" no character
     label->setFont(
         parent->font()); // before sizing: a frame's style sheet would keep the window's font from it
     label->setGeometry(geometry);
@@ -137,8 +139,13 @@ void frmMain::createControls()
     cboInvoices = new InvoiceComboBox(client);
     cboInvoices->setObjectName(QStringLiteral("cboInvoices"));
     cboInvoices->setGeometry(twips(1440, 240, 1695, 315));
+    // A screen reader sees the box's text field as a focusable control of its own.
+    cboInvoices->lineEdit()->setAccessibleName(QStringLiteral("Invoice number"));
 
-    Label1 = addCaption(client, "Label1", QStringLiteral("Select Invoice:"), twips(240, 300, 1065, 195));
+    // Alt+I moves to the invoice box; as its buddy the label also names the box
+    // to a screen reader, which on Linux takes a combo box's name from its label.
+    Label1 = addCaption(client, "Label1", QStringLiteral("Select &Invoice:"), twips(240, 300, 1065, 195),
+                        cboInvoices);
 
     createFrames(client);
     createReportList(client);
@@ -159,6 +166,15 @@ void frmMain::createControls()
     Label3 = addCaption(Frame2[1], "Label3", QStringLiteral("Phone:"), twips(120, 1365, 510, 195));
     std::copy_n(std::data({txtSoldTo1, txtSoldTo2, txtSoldTo3, txtSoldTo4, txtSoldToPhone}), 5, soldToBoxes);
     std::copy_n(std::data({txtSoldBy1, txtSoldBy2, txtSoldBy3, txtSoldBy4, txtSoldByPhone}), 5, soldByBoxes);
+    // A screen reader would name every box by its frame's title alone, and an
+    // empty box gives it nothing else to tell them apart.
+    const char *const lineNames[] = {"name", "street", "town", "state and postcode", "phone"};
+    for (int i = 0; i < 5; ++i) {
+        soldToBoxes[i]->setAccessibleName(Frame2[0]->title() + u' ' + QLatin1String(lineNames[i]));
+        soldByBoxes[i]->setAccessibleName(Frame2[1]->title() + u' ' + QLatin1String(lineNames[i]));
+    }
+    Label2->setBuddy(txtSoldToPhone);
+    Label3->setBuddy(txtSoldByPhone);
 
     cmdSaveInvoice = new QPushButton(QStringLiteral("Save Invoice"), client);
     cmdSaveInvoice->setObjectName(QStringLiteral("cmdSaveInvoice"));
@@ -199,6 +215,7 @@ void frmMain::createReportList(QWidget *client)
 {
     lvReport = new QTreeWidget(client);
     lvReport->setObjectName(QStringLiteral("lvReport"));
+    lvReport->setAccessibleName(QStringLiteral("Report"));
     lvReport->setGeometry(twips(240, 2640, 5895, 3135));
     lvReport->setRootIsDecorated(false);
     lvReport->setItemsExpandable(false);

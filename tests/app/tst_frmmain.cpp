@@ -9,6 +9,7 @@
 #include "specialfiles.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -105,6 +107,50 @@ const QStringList sellerBlock = {QStringLiteral("Ashdown Renovation Ltd"), QStri
                                  QStringLiteral("Springfield"), QStringLiteral("IL 62701"),
                                  QStringLiteral("(217) 555-0142")};
 
+// What a label shows: a mnemonic's "&" only underlines the letter after it.
+QString shownCaption(const QLabel &label)
+{
+    QString text = label.text();
+    if (label.buddy())
+        text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    return text;
+}
+
+// The accessible objects below `parent` that stand for widgets, depth first, as
+// a screen reader walks the window; rows, cells and list entries are left out.
+void collectWidgetInterfaces(QAccessibleInterface *parent, QList<QAccessibleInterface *> &found)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            continue;
+        found << child;
+        collectWidgetInterfaces(child, found);
+    }
+}
+
+QList<QAccessibleInterface *> labelsOf(QAccessibleInterface *control)
+{
+    QList<QAccessibleInterface *> labels;
+    for (const auto &relation : control->relations(QAccessible::Label))
+        labels << relation.first;
+    return labels;
+}
+
+// What a screen reader names a control by: its own name, else the label linked
+// to it (on Linux a combo box's own name is its text).
+QString spokenName(QAccessibleInterface *control)
+{
+    const QString own = control->text(QAccessible::Name);
+    if (!own.isEmpty())
+        return own;
+    for (QAccessibleInterface *label : labelsOf(control)) {
+        if (qobject_cast<QLabel *>(label->object()))
+            return label->text(QAccessible::Name);
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_frmMain : public QObject
@@ -157,6 +203,10 @@ private slots:
     void menu();
     void jobFilesFolderRememberedPerDatabase();
     void captionsFit();
+    void everyControlNamed();
+    void labelsLinked_data();
+    void labelsLinked();
+    void filledWindowReadsAsShown();
 
     void pdfCommandsWithoutTemplate();
     void exportPdf();
@@ -578,7 +628,8 @@ void tst_frmMain::completionPickRunsReport()
     QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("Paint"));
 }
 
-// Alt+F opens the File menu, F10 the menu bar; the invoice box gets no "f".
+// Alt+F opens the File menu, F10 the menu bar, Alt+I moves to the invoice box;
+// no box gets the letter.
 void tst_frmMain::menuKeys()
 {
     startWindow();
@@ -597,6 +648,17 @@ void tst_frmMain::menuKeys()
     QTest::keyClick(m_window.get(), Qt::Key_F10);
     QTRY_COMPARE(m_window->menuBar()->activeAction(), mnuFile->menuAction());
     QCOMPARE(m_window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    QTest::keyClick(m_window->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->menuBar()->activeAction());
+
+    auto *txtSoldToPhone = control<QLineEdit>("txtSoldToPhone");
+    txtSoldToPhone->setFocus();
+    QTRY_VERIFY(txtSoldToPhone->hasFocus());
+    QTest::keyClick(txtSoldToPhone, Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QCOMPARE(txtSoldToPhone->text(), QString());
+    QCOMPARE(cboInvoices->currentText(), QString());
+    QVERIFY(!mnuFile->isVisible());
 }
 
 // The save dialogs start beside the program only where the user may write there.
@@ -959,7 +1021,7 @@ void tst_frmMain::controls()
 
     QString text;
     if (auto *label = qobject_cast<QLabel *>(widget))
-        text = label->text();
+        text = shownCaption(*label);
     else if (auto *frame = qobject_cast<QGroupBox *>(widget))
         text = frame->title();
     else if (auto *button = qobject_cast<QPushButton *>(widget))
@@ -1167,6 +1229,134 @@ void tst_frmMain::captionsFit()
     }
     auto *cboInvoices = control<QComboBox>("cboInvoices");
     QVERIFY(cboInvoices->lineEdit()->height() >= cboInvoices->fontMetrics().height());
+}
+
+// Before an invoice is picked every box is empty: a screen reader has only
+// the names to tell the controls apart.
+void tst_frmMain::everyControlNamed()
+{
+    startWindow();
+    showAndActivate();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(window);
+    QList<QAccessibleInterface *> all;
+    collectWidgetInterfaces(window, all);
+
+    QStringList reached;
+    QHash<QString, QString> controlOfName;
+    for (QAccessibleInterface *control : std::as_const(all)) {
+        const QAccessible::State state = control->state();
+        if (!state.focusable || state.invisible)
+            continue;
+        const QString objectName = control->object()->objectName();
+        const QString name = spokenName(control);
+        QVERIFY2(!name.isEmpty(), objectName.isEmpty() ? control->object()->metaObject()->className()
+                                                       : qPrintable(objectName));
+        QVERIFY2(!controlOfName.contains(name),
+                 qPrintable(objectName + " sounds like " + controlOfName.value(name) + ": " + name));
+        controlOfName.insert(name, objectName);
+        // The invoice box's text field, unnamed as an object, takes its focus.
+        if (!objectName.isEmpty())
+            reached << objectName;
+    }
+    reached.sort();
+    QStringList tabStops = {"cboInvoices",    "lvReport",   "txtSoldTo1",    "txtSoldToPhone", "txtSoldTo2",
+                            "txtSoldTo3",     "txtSoldTo4", "txtSoldBy4",    "txtSoldBy3",     "txtSoldBy2",
+                            "txtSoldByPhone", "txtSoldBy1", "cmdSaveInvoice"};
+    tabStops.sort();
+    QCOMPARE(reached, tabStops);
+
+    // The frame's title begins each box's name, so the From boxes, which Tab
+    // visits bottom to top, still say which block they belong to.
+    for (const char *frameName : {"Frame2_0", "Frame2_1"}) {
+        auto *frame = control<QGroupBox>(frameName);
+        const QList<QLineEdit *> boxes = frame->findChildren<QLineEdit *>();
+        QCOMPARE(boxes.size(), 5);
+        for (QLineEdit *box : boxes) {
+            const QString name = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+            QVERIFY2(name.startsWith(frame->title() + u' '), qPrintable(name));
+        }
+    }
+}
+
+// Each caption beside a control is that control's label, both ways, and reads
+// as it shows.
+void tst_frmMain::labelsLinked_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("Select Invoice") << "Label1"
+                                    << "cboInvoices"
+                                    << "Select Invoice:";
+    QTest::addRow("Sold To phone") << "Label2"
+                                   << "txtSoldToPhone"
+                                   << "Phone:";
+    QTest::addRow("From phone") << "Label3"
+                                << "txtSoldByPhone"
+                                << "Phone:";
+}
+
+void tst_frmMain::labelsLinked()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    startWindow();
+    QAccessibleInterface *labelInterface =
+        QAccessible::queryAccessibleInterface(this->control<QLabel>(qPrintable(label)));
+    QAccessibleInterface *controlInterface =
+        QAccessible::queryAccessibleInterface(this->control<QWidget>(qPrintable(control)));
+    QVERIFY(labelsOf(controlInterface).contains(labelInterface));
+    QList<QAccessibleInterface *> labelled;
+    for (const auto &relation : labelInterface->relations(QAccessible::Labelled))
+        labelled << relation.first;
+    QCOMPARE(labelled, QList<QAccessibleInterface *>{controlInterface});
+    QCOMPARE(labelInterface->text(QAccessible::Name), caption);
+}
+
+// With an invoice on show, a screen reader reads what the window shows: each
+// box's text after its name, the report's rows under their headers, the totals.
+void tst_frmMain::filledWindowReadsAsShown()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QTest::keyClick(cboInvoices, Qt::Key_Down);
+    waitUntilIdle();
+    QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
+
+    for (const char *name : {"txtSoldBy1", "txtSoldByPhone"}) {
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(control<QLineEdit>(name));
+        QCOMPARE(box->text(QAccessible::Value), control<QLineEdit>(name)->text());
+        QVERIFY(!box->text(QAccessible::Value).isEmpty());
+        QVERIFY(box->text(QAccessible::Name) != box->text(QAccessible::Value));
+    }
+
+    QAccessibleInterface *report = QAccessible::queryAccessibleInterface(control<QTreeWidget>("lvReport"));
+    QAccessibleTableInterface *table = report->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 1);
+    const QStringList headers = {QStringLiteral("Service"), QStringLiteral("Time Spent (Hrs)"),
+                                 QStringLiteral("Price"), QStringLiteral("Total")};
+    const QStringList cells = {QStringLiteral("Design"), QStringLiteral("3"), QStringLiteral("$40"),
+                               QStringLiteral("$120.00")};
+    QCOMPARE(table->columnCount(), 4);
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(table->columnDescription(column), headers[column]);
+        QAccessibleInterface *cell = table->cellAt(0, column);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), cells[column]);
+    }
+
+    for (const char *name : {"lblTotal", "lblTotalHours"}) {
+        auto *label = control<QLabel>(name);
+        QVERIFY2(!label->text().isEmpty(), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
+    }
 }
 
 void tst_frmMain::showInvoice(const QString &number)
