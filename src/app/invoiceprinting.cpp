@@ -1,7 +1,7 @@
 #include "invoiceprinting.h"
 
-#include "pdfinvoice.h"
 #include "filesave.h"
+#include "pdfinvoice.h"
 
 #include <QPainter>
 #include <QPrinter>

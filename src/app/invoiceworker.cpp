@@ -1,9 +1,9 @@
 #include "invoiceworker.h"
 
+#include "filesave.h"
 #include "invoiceprinting.h"
 #include "pdfinvoice.h"
 #include "pdfrenderer.h"
-#include "filesave.h"
 #include "windowspath.h"
 
 #include <QPrinter>

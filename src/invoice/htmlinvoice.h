@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commondialog.h"
-#include "invoicevalues.h"
 #include "filesave.h"
+#include "invoicevalues.h"
 
 #include <QDate>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "cssunits.h"
 #include "error.h"
+#include "filesave.h"
 #include "loopbacklistener.h"
 #include "pdfinvoice.h"
 #include "pdftools.h"
 #include "renderprotocol.h"
 #include "specialfiles.h"
-#include "filesave.h"
 
 #include <QBuffer>
 #include <QDir>
