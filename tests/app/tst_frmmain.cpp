@@ -229,6 +229,8 @@ private:
     }
     QStringList sellerTexts() const;
     void showInvoice(const QString &number);
+    // The window on the test's database, shown, the keyboard in the invoice box.
+    QComboBox *showWithFocusInInvoiceBox();
     // Waits for the command reading the database to end.
     void waitUntilIdle() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isBusy(), 30000); }
 
@@ -495,12 +497,7 @@ void tst_frmMain::reopenKeepsTheReportAndMayListNothing()
     const QString nothingBillable = writeFixtureDatabase(
         m_dir, QStringLiteral("nothing-billable.mdb"),
         vornelTable(QStringLiteral("1\t5\tDesign\t\t40\t\n2\t6\t\t1\t40\t\n3\t7\tTravel\t1\t\\N\t\n")));
-    m_dialog.choose(m_jobsPath);
-    startWindow(false);
-    showAndActivate();
-    auto *cboInvoices = control<QComboBox>("cboInvoices");
-    cboInvoices->setFocus();
-    QTRY_VERIFY(cboInvoices->hasFocus());
+    QComboBox *cboInvoices = showWithFocusInInvoiceBox();
     QTest::keyClick(cboInvoices, Qt::Key_Down);
     waitUntilIdle();
     auto *lvReport = control<QTreeWidget>("lvReport");
@@ -555,16 +552,10 @@ void tst_frmMain::reopenFailureKeepsList()
 
 void tst_frmMain::typingRunsNothing()
 {
-    m_dialog.choose(m_jobsPath);
-    startWindow(false);
-    showAndActivate();
-    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    QComboBox *cboInvoices = showWithFocusInInvoiceBox();
     auto *lvReport = control<QTreeWidget>("lvReport");
     // A report would clear this row first.
     new QTreeWidgetItem(lvReport, QStringList{QStringLiteral("untouched")});
-
-    cboInvoices->setFocus();
-    QTRY_VERIFY(cboInvoices->hasFocus());
     QTest::keyClicks(cboInvoices, QStringLiteral("1001"));
     QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
     // The completions offered are closed without picking one, then the box is left.
@@ -587,12 +578,7 @@ void tst_frmMain::typingRunsNothing()
 
 void tst_frmMain::enterOnAnEntryRunsReport()
 {
-    m_dialog.choose(m_jobsPath);
-    startWindow(false);
-    showAndActivate();
-    auto *cboInvoices = control<QComboBox>("cboInvoices");
-    cboInvoices->setFocus();
-    QTRY_VERIFY(cboInvoices->hasFocus());
+    QComboBox *cboInvoices = showWithFocusInInvoiceBox();
     QTest::keyClicks(cboInvoices, QStringLiteral("2002"));
     QTest::keyClick(cboInvoices, Qt::Key_Return);
     waitUntilIdle();
@@ -606,12 +592,7 @@ void tst_frmMain::enterOnAnEntryRunsReport()
 // Typing offers the entries that begin with the text; picking one runs its report.
 void tst_frmMain::completionPickRunsReport()
 {
-    m_dialog.choose(m_jobsPath);
-    startWindow(false);
-    showAndActivate();
-    auto *cboInvoices = control<QComboBox>("cboInvoices");
-    cboInvoices->setFocus();
-    QTRY_VERIFY(cboInvoices->hasFocus());
+    QComboBox *cboInvoices = showWithFocusInInvoiceBox();
     QTest::keyClicks(cboInvoices, QStringLiteral("3"));
     QAbstractItemView *offered = cboInvoices->completer()->popup();
     QTRY_VERIFY(offered->isVisible());
@@ -747,14 +728,8 @@ void tst_frmMain::programFilesNeverOverwritten()
 
 void tst_frmMain::arrowKeyPickRunsReport()
 {
-    m_dialog.choose(m_jobsPath);
-    startWindow(false);
-    showAndActivate();
-    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    QComboBox *cboInvoices = showWithFocusInInvoiceBox();
     auto *lvReport = control<QTreeWidget>("lvReport");
-
-    cboInvoices->setFocus();
-    QTRY_VERIFY(cboInvoices->hasFocus());
     QTest::keyClick(cboInvoices, Qt::Key_Down);
     waitUntilIdle();
     QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
@@ -1319,12 +1294,7 @@ void tst_frmMain::labelsLinked()
 // box's text after its name, the report's rows under their headers, the totals.
 void tst_frmMain::filledWindowReadsAsShown()
 {
-    m_dialog.choose(m_jobsPath);
-    startWindow(false);
-    showAndActivate();
-    auto *cboInvoices = control<QComboBox>("cboInvoices");
-    cboInvoices->setFocus();
-    QTRY_VERIFY(cboInvoices->hasFocus());
+    QComboBox *cboInvoices = showWithFocusInInvoiceBox();
     QTest::keyClick(cboInvoices, Qt::Key_Down);
     waitUntilIdle();
     QCOMPARE(cboInvoices->currentText(), QStringLiteral("1001"));
@@ -1357,6 +1327,17 @@ void tst_frmMain::filledWindowReadsAsShown()
         QVERIFY2(!label->text().isEmpty(), name);
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
     }
+}
+
+QComboBox *tst_frmMain::showWithFocusInInvoiceBox()
+{
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    [&] { QTRY_VERIFY(cboInvoices->hasFocus()); }();
+    return cboInvoices;
 }
 
 void tst_frmMain::showInvoice(const QString &number)
