@@ -86,22 +86,17 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
                     },
                     [this] { reportPositiveError(); });
             });
-    connect(m_worker, &InvoiceWorker::pdfExported, this, [this](const std::exception_ptr &failure) {
+    // Export and print end in their file or on paper: only a failure is left to show.
+    const auto fileCommandEnded = [this](const std::exception_ptr &failure) {
         workerAnswered(
             [&] {
                 if (failure)
                     std::rethrow_exception(failure);
             },
             [this] { reportUnlessCancelled(); });
-    });
-    connect(m_worker, &InvoiceWorker::printed, this, [this](const std::exception_ptr &failure) {
-        workerAnswered(
-            [&] {
-                if (failure)
-                    std::rethrow_exception(failure);
-            },
-            [this] { reportUnlessCancelled(); });
-    });
+    };
+    connect(m_worker, &InvoiceWorker::pdfExported, this, fileCommandEnded);
+    connect(m_worker, &InvoiceWorker::printed, this, fileCommandEnded);
     connect(m_worker, &InvoiceWorker::previewRendered, this,
             [this](const std::shared_ptr<const invoice::FilledInvoice> &filled, const QByteArray &pdf,
                    const QList<QImage> &pages, const std::exception_ptr &failure) {
