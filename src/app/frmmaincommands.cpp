@@ -58,10 +58,7 @@ void frmMain::mnuOpen_Click()
             m_jobFilesFolder = rememberedJobFilesFolder(m_databasePath);
             GetInvoices();
         },
-        [this] {
-            if (m_err.number() != platform::ErrorNumber::CancelSelected)
-                platform::createError(m_err, m_messageBox);
-        });
+        [this] { reportUnlessCancelled(); });
 }
 
 void frmMain::mnuJobFiles_Click()
@@ -109,10 +106,7 @@ void frmMain::cmdSaveInvoice_Click()
             invoice::generateHTMLInvoice(shownInvoice(), cdSaveInvoice, m_programFolder,
                                          invoice::saveStartFolder(m_programFolder, m_databasePath));
         },
-        [this] {
-            if (m_err.number() != platform::ErrorNumber::CancelSelected)
-                platform::createError(m_err, m_messageBox);
-        });
+        [this] { reportUnlessCancelled(); });
 }
 
 void frmMain::mnuPreview_Click()
