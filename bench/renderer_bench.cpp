@@ -163,5 +163,9 @@ int main(int argc, char *argv[])
     const QString tableRows = QStringLiteral("<table>%1</table>").arg(rows(10'000'000));
     measure(qPrintable(QStringLiteral("%1 MB of table rows").arg(tableRows.size() / 1e6, 0, 'f', 1)),
             [&] { return pages(renderer.render(tableRows, templateUrl, layout)); });
+    // A refusal ends the renderer: the next invoice starts another, at start-up cost.
+    measure("a one-page invoice after them", [&] {
+        return pages(renderer.render(QStringLiteral("<p>Invoice 1002</p>"), templateUrl, layout));
+    });
     return 0;
 }

@@ -30,6 +30,10 @@ constexpr double MaxPageSidePoints = 14400;
 // A page picture for the preview or a printer: 16 Mi pixels, 64 MiB. Letter
 // and A4 at 300 dpi take 8.7 Mi; a larger page gets fewer dots per inch.
 constexpr qint64 MaxPagePixels = 16 * 1024 * 1024;
+// The private writable memory of each of the renderer's processes (Chromium's
+// inherit it): markup that would take more ends in a failure naming this bound
+// instead of taking the machine's memory.
+constexpr quint64 MaxProcessDataBytes = 2ull * 1024 * 1024 * 1024;
 
 enum class Kind : quint8 { Render = 1, Rasterize = 2 };
 enum class Status : quint8 { Done = 0, Failed = 1 };

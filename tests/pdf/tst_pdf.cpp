@@ -97,6 +97,36 @@ double leftmostText(const QString &path)
     return left;
 }
 
+// The soft data-size limit of every process below this one (the renderer and
+// Chromium's processes), by process id.
+QMap<qint64, QByteArray> descendantDataLimits()
+{
+    QMap<qint64, qint64> parentOf;
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const qint64 pid = name.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        const QByteArray stat = readBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parentOf.insert(pid, fields[1].toLongLong());
+    }
+    const qint64 self = QCoreApplication::applicationPid();
+    QMap<qint64, QByteArray> limits;
+    for (auto it = parentOf.cbegin(); it != parentOf.cend(); ++it) {
+        qint64 up = it.value();
+        for (int depth = 0; depth < 64 && up > 1 && up != self; ++depth)
+            up = parentOf.value(up, 0);
+        if (up != self)
+            continue;
+        for (const QByteArray &row : readBytes(QStringLiteral("/proc/%1/limits").arg(it.key())).split('\n'))
+            if (row.startsWith("Max data size"))
+                limits.insert(it.key(), row.mid(13).simplified().split(' ').first());
+    }
+    return limits;
+}
+
 } // namespace
 
 // Renders through the real renderer program, offscreen, and reads the PDFs
@@ -463,6 +493,25 @@ private slots:
             QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
             QVERIFY2(error.description().contains(QLatin1String("more than 1000 pages")),
                      qPrintable(error.description()));
+        }
+    }
+
+    // Every process of the renderer, Chromium's included, is bounded in
+    // memory: markup that would take more ends the render, not the machine.
+    void memoryBoundOnEveryRendererProcess()
+    {
+        setTemplate("<html><body><p>Invoice (Number)</p></body></html>\n");
+        invoice::InvoiceData window = shownInvoice(workedRows);
+        const PdfBytesFile file(render(window)); // the renderer and a page's process are running
+        const QMap<qint64, QByteArray> limits = descendantDataLimits();
+        QVERIFY2(limits.size() >= 2, qPrintable(QString::number(limits.size())));
+        for (auto it = limits.cbegin(); it != limits.cend(); ++it) {
+            bool isNumber = false;
+            const quint64 bytes = it.value().toULongLong(&isNumber);
+            QVERIFY2(
+                isNumber && bytes <= pdf::protocol::MaxProcessDataBytes,
+                qPrintable(
+                    QStringLiteral("process %1: %2").arg(it.key()).arg(QString::fromLatin1(it.value()))));
         }
     }
 

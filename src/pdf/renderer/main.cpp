@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -136,7 +137,15 @@ public:
         settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
         connect(&m_page, &QWebEnginePage::loadFinished, this, &Server::loaded);
         connect(&m_page, &QWebEnginePage::renderProcessTerminated, this,
-                [this] { fail(QStringLiteral("the page's render process ended")); });
+                [this](QWebEnginePage::RenderProcessTerminationStatus status) {
+                    if (status == QWebEnginePage::NormalTerminationStatus)
+                        return fail(QStringLiteral("the page's render process ended"));
+                    // Chromium ends a process that cannot get memory; past the
+                    // bound is the likely cause, and the one markup can reach.
+                    fail(QStringLiteral("the page's render process stopped, most likely at the memory "
+                                        "bound of %1 MiB a process")
+                             .arg(MaxProcessDataBytes / (1024 * 1024)));
+                });
 
         ::fcntl(m_input, F_SETFL, ::fcntl(m_input, F_GETFL) | O_NONBLOCK);
         m_notifier = new QSocketNotifier(m_input, QSocketNotifier::Read, this);
@@ -464,6 +473,16 @@ int main(int argc, char *argv[])
     if (nothing >= 0)
         ::dup2(nothing, STDIN_FILENO);
     ::dup2(STDERR_FILENO, STDOUT_FILENO);
+
+    // Before Chromium starts, so that every process of it inherits the bound.
+    // RLIMIT_DATA counts private writable mappings only, not the address
+    // space V8 and PartitionAlloc reserve without access.
+    const rlim_t dataLimit = rlim_t(pdf::protocol::MaxProcessDataBytes);
+    if (rlimit limit{}; ::getrlimit(RLIMIT_DATA, &limit) == 0 && limit.rlim_cur > dataLimit) {
+        limit.rlim_cur = dataLimit;
+        if (::setrlimit(RLIMIT_DATA, &limit) != 0)
+            return 2;
+    }
 
     // Chromium refuses its sandbox to root; for any other user it stays on.
     if (::geteuid() == 0)
