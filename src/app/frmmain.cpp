@@ -20,6 +20,13 @@
 
 namespace {
 
+// The worker's answer ends the command: its failure goes to the command's guard.
+void raiseFailure(const std::exception_ptr &failure)
+{
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 // What a user does to the window, as opposed to what it does by itself (paint, resize).
 bool isUserInput(QEvent::Type type)
 {
@@ -69,8 +76,7 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
             [this](const QStringList &entries, const std::exception_ptr &failure) {
                 workerAnswered(
                     [&] {
-                        if (failure)
-                            std::rethrow_exception(failure);
+                        raiseFailure(failure);
                         replaceInvoiceList(*cboInvoices, entries);
                     },
                     [this] { reportPositiveError(); });
@@ -81,19 +87,13 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
                     [&] {
                         // What the report did before it failed shows too, as it would have in place.
                         showReport(shown);
-                        if (failure)
-                            std::rethrow_exception(failure);
+                        raiseFailure(failure);
                     },
                     [this] { reportPositiveError(); });
             });
     // Export and print end in their file or on paper: only a failure is left to show.
     const auto fileCommandEnded = [this](const std::exception_ptr &failure) {
-        workerAnswered(
-            [&] {
-                if (failure)
-                    std::rethrow_exception(failure);
-            },
-            [this] { reportUnlessCancelled(); });
+        workerAnswered([&] { raiseFailure(failure); }, [this] { reportUnlessCancelled(); });
     };
     connect(m_worker, &InvoiceWorker::pdfExported, this, fileCommandEnded);
     connect(m_worker, &InvoiceWorker::printed, this, fileCommandEnded);
@@ -102,8 +102,7 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
                    const QList<QImage> &pages, const std::exception_ptr &failure) {
                 workerAnswered(
                     [&] {
-                        if (failure)
-                            std::rethrow_exception(failure);
+                        raiseFailure(failure);
                         showPreview(filled, pages, pdf);
                     },
                     [this] { reportUnlessCancelled(); });

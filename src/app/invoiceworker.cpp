@@ -8,6 +8,21 @@
 
 #include <QPrinter>
 
+namespace {
+
+// How `job` ended: a null pointer when it did not fail.
+template <class Job> std::exception_ptr failureOf(Job &&job)
+{
+    try {
+        job();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return {};
+}
+
+} // namespace
+
 InvoiceWorker::InvoiceWorker(jobdb::Engine &engine) : m_engine(engine) {}
 
 InvoiceWorker::~InvoiceWorker() = default;
@@ -22,12 +37,8 @@ pdf::Renderer &InvoiceWorker::renderer()
 void InvoiceWorker::listInvoices(const QString &databasePath)
 {
     QStringList entries;
-    std::exception_ptr failure;
-    try {
-        entries = report::readInvoiceList(m_engine, m_refs, databasePath);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::exception_ptr failure =
+        failureOf([&] { entries = report::readInvoiceList(m_engine, m_refs, databasePath); });
     emit invoicesListed(entries, failure);
 }
 
@@ -35,26 +46,19 @@ void InvoiceWorker::runReport(const QString &databasePath, const QString &invoic
                               const QStringList &jobFolders)
 {
     report::InvoiceReport shown;
-    std::exception_ptr failure;
-    try {
+    const std::exception_ptr failure = failureOf([&] {
         platform::WindowsPathFinder jobFiles(
             platform::WindowsPathPlaces::forDatabase(databasePath, jobFolders));
         report::runInvoiceReport(m_engine, m_refs, databasePath, invoiceText, jobFiles, shown);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    });
     emit reportReady(shown, failure);
 }
 
 void InvoiceWorker::exportPdf(const std::shared_ptr<const invoice::FilledInvoice> &filled,
                               const QString &path)
 {
-    std::exception_ptr failure;
-    try {
-        platform::writeBinaryFile(path, invoice::renderPdfInvoice(*filled, renderer()));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::exception_ptr failure =
+        failureOf([&] { platform::writeBinaryFile(path, invoice::renderPdfInvoice(*filled, renderer())); });
     emit pdfExported(failure);
 }
 
@@ -63,8 +67,7 @@ void InvoiceWorker::renderPreview(const std::shared_ptr<const invoice::FilledInv
 {
     QByteArray pdf;
     QList<QImage> pages;
-    std::exception_ptr failure;
-    try {
+    const std::exception_ptr failure = failureOf([&] {
         pdf = invoice::renderPdfInvoice(*filled, renderer());
         int pageCount = 1;
         for (int page = 0; page < pageCount; ++page) {
@@ -73,20 +76,13 @@ void InvoiceWorker::renderPreview(const std::shared_ptr<const invoice::FilledInv
             picture.setDevicePixelRatio(pixelRatio);
             pages.append(picture);
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    });
     emit previewRendered(filled, pdf, pages, failure);
 }
 
 void InvoiceWorker::print(const std::shared_ptr<const invoice::FilledInvoice> &filled,
                           const std::shared_ptr<QPrinter> &printer)
 {
-    std::exception_ptr failure;
-    try {
-        printInvoice(*filled, *printer, renderer());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::exception_ptr failure = failureOf([&] { printInvoice(*filled, *printer, renderer()); });
     emit printed(failure);
 }
