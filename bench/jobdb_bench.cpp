@@ -5,9 +5,9 @@
 // given), a warm open and the report's queries (the distinct services, one
 // detail query per service, the job file path). Compares the cold open with
 // mdb-export reading the same table to /dev/null, and reports peak memory.
-#include "dao.h"
-#include "error.h"
-#include "jobqueries.h"
+#include "jobdb/dao.h"
+#include "jobdb/jobqueries.h"
+#include "platform/error.h"
 
 #include <QCoreApplication>
 #include <QDir>

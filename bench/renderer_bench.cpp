@@ -3,8 +3,8 @@
 // their PSS, sampled every 50 ms while the case runs).
 // Usage: renderer_bench [FOLDER]   (the template's folder; a temporary one by default)
 
-#include "error.h"
-#include "pdfrenderer.h"
+#include "pdf/pdfrenderer.h"
+#include "platform/error.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

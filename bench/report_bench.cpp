@@ -3,9 +3,9 @@
 // file changed (its time is moved on, so the engine reads it again), and warm,
 // a report right after another one on the unchanged file. INVOICE defaults to
 // the first invoice the list offers; RUNS (default 5) pairs are measured.
-#include "error.h"
-#include "median.h"
-#include "report.h"
+#include "bench/median.h"
+#include "platform/error.h"
+#include "report/report.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

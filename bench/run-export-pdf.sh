@@ -3,7 +3,7 @@
 # database: invoices per second over the whole run and after the first PDF
 # (the first waits for Chromium to start), and the peak memory of the program
 # with its renderer and Chromium's processes together (sum of their PSS).
-# Usage: bench/run-export-pdf.sh [BUILD_DIR]   (after scripts/build.sh)
+# Usage: bench/run-export-pdf.sh [BUILD_DIR]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 work=$(mktemp -d)

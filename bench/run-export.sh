@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times `vornel-invoicing export --all` on the 200,000-row benchmark database:
 # invoices per second and the peak memory of the program and its reader.
-# Usage: bench/run-export.sh [BUILD_DIR]   (after scripts/build.sh)
+# Usage: bench/run-export.sh [BUILD_DIR]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 work=$(mktemp -d)

@@ -4,7 +4,7 @@
 # jobs/job-N.job beside the database, in a folder of 4,000 job files), side by
 # side with the same export where the paths are the exact Linux paths.
 # Prints the median wall time of each and their ratio (Windows / Linux).
-# Usage: bench/run-jobpaths.sh [BUILD_DIR] [RUNS]   (after scripts/build.sh)
+# Usage: bench/run-jobpaths.sh [BUILD_DIR] [RUNS]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 runs=${2:-5}

@@ -3,7 +3,7 @@
 # window's start-up (bench/startup_bench.cpp, offscreen), median of 20 runs
 # each, and whether the program links any of WebEngine (it must not: the PDF
 # renderer is a program of its own).
-# Usage: bench/run-startup.sh [BUILD_DIR]   (after scripts/build.sh)
+# Usage: bench/run-startup.sh [BUILD_DIR]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 runs=20

@@ -3,7 +3,7 @@
 # `show` of one invoice (whole processes) against `mdb-export` of the same
 # table, alternated, medians of RUNS runs and their ratios; the warm report;
 # `export --all` in invoices per second; peak memory against the file size.
-# Usage: bench/run-targets.sh [BUILD_DIR] [RUNS]   (after scripts/build.sh)
+# Usage: bench/run-targets.sh [BUILD_DIR] [RUNS]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 runs=${2:-7}

@@ -3,7 +3,7 @@
 # a 50 MB template with a million placeholders, each in a fresh process, and
 # prints the time and the peak memory against the file size. The files are
 # generated here and removed afterwards.
-# Usage: bench/run-textfiles.sh [BUILD_DIR]   (after scripts/build.sh)
+# Usage: bench/run-textfiles.sh [BUILD_DIR]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 work=$(mktemp -d)

@@ -2,9 +2,9 @@
 // at once, and ends as soon as the window has been shown: the wall time of a
 // run is the window's start-up, loading of the program's libraries included.
 
-#include "commondialog.h"
-#include "errorbox.h"
-#include "frmmain.h"
+#include "app/frmmain.h"
+#include "platform/commondialog.h"
+#include "platform/errorbox.h"
 
 #include <QApplication>
 #include <QCoreApplication>

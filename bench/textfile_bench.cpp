@@ -3,11 +3,11 @@
 // textfile_bench template FILE    an invoice filled from FILE as the template, then saved
 // Each run prints the file size, the time and the peak memory of the process;
 // run each case in a fresh process (bench/run-textfiles.sh does).
-#include "dao.h"
-#include "error.h"
-#include "htmlinvoice.h"
-#include "jetwriter.h"
-#include "report.h"
+#include "invoice/htmlinvoice.h"
+#include "jobdb/dao.h"
+#include "mdbwriter/jetwriter.h"
+#include "platform/error.h"
+#include "report/report.h"
 
 #include <QCoreApplication>
 #include <QDir>

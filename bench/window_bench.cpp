@@ -3,8 +3,8 @@
 // thread, its changes replayed onto the widgets) against the same report run
 // in place on an in-memory form, both on a warm engine, over the first
 // INVOICES (default 200) invoices of the list. Runs offscreen unless told otherwise.
-#include "frmmain.h"
-#include "median.h"
+#include "app/frmmain.h"
+#include "bench/median.h"
 
 #include <QApplication>
 #include <QComboBox>

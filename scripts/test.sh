@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash tests/crosscheck/install.sh
-# Warnings fail the build here, so none slips in unnoticed.
-bash scripts/build.sh -DVORNEL_WERROR=ON
-cd build
-ctest --output-on-failure -j"$(nproc)"
+# The test preset: tests and benchmarks too, and warnings fail the build, so
+# none slips in unnoticed.
+bash scripts/build.sh test
+ctest --preset test -j"$(nproc)"

@@ -1,8 +1,8 @@
-#include "functions.h"
+#include "Functions/functions.h"
 
-#include "error.h"
-#include "int16.h"
-#include "numbertext.h"
+#include "platform/error.h"
+#include "platform/int16.h"
+#include "platform/numbertext.h"
 
 #include <QFile>
 #include <QLocale>

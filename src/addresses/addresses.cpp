@@ -1,8 +1,8 @@
-#include "addresses.h"
+#include "addresses/addresses.h"
 
-#include "functions.h"
-#include "int16.h"
-#include "linereader.h"
+#include "Functions/functions.h"
+#include "platform/int16.h"
+#include "platform/linereader.h"
 
 namespace addresses {
 

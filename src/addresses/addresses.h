@@ -1,7 +1,7 @@
 #pragma once
 
-#include "invoicevalues.h"
-#include "windowspath.h"
+#include "platform/invoicevalues.h"
+#include "platform/windowspath.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "frmmain.h"
+#include "app/frmmain.h"
 
-#include "addresses.h"
-#include "frmpreview.h"
-#include "htmlinvoice.h"
-#include "invoiceworker.h"
-#include "qtprintdialogbackend.h"
-#include "widgetcontrols.h"
+#include "addresses/addresses.h"
+#include "app/frmpreview.h"
+#include "app/invoiceworker.h"
+#include "app/widgetcontrols.h"
+#include "invoice/htmlinvoice.h"
+#include "platform/ui/qtprintdialogbackend.h"
 
 #include <QApplication>
 #include <QCloseEvent>

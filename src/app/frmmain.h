@@ -1,10 +1,10 @@
 #pragma once
 
-#include "commondialog.h"
-#include "currenterror.h"
-#include "errorbox.h"
-#include "printdialog.h"
-#include "report.h"
+#include "platform/commondialog.h"
+#include "platform/currenterror.h"
+#include "platform/errorbox.h"
+#include "platform/printdialog.h"
+#include "report/report.h"
 
 #include <QImage>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "frmmain.h"
+#include "app/frmmain.h"
 
-#include "filesave.h"
-#include "frmpreview.h"
-#include "htmlinvoice.h"
-#include "invoiceworker.h"
-#include "pdfinvoice.h"
-#include "pdfrenderer.h"
-#include "widgetcontrols.h"
+#include "app/frmpreview.h"
+#include "app/invoiceworker.h"
+#include "app/widgetcontrols.h"
+#include "invoice/htmlinvoice.h"
+#include "invoice/pdfinvoice.h"
+#include "pdf/pdfrenderer.h"
+#include "platform/filesave.h"
 
 #include <QApplication>
 #include <QCoreApplication>

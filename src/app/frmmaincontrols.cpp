@@ -1,7 +1,7 @@
-#include "frmmain.h"
+#include "app/frmmain.h"
 
-#include "qtprintdialogbackend.h"
-#include "widgetcontrols.h"
+#include "app/widgetcontrols.h"
+#include "platform/ui/qtprintdialogbackend.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "frmpreview.h"
+#include "app/frmpreview.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "invoiceprinting.h"
+#include "app/invoiceprinting.h"
 
-#include "filesave.h"
-#include "pdfinvoice.h"
+#include "invoice/pdfinvoice.h"
+#include "platform/filesave.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "htmlinvoice.h"
-#include "pdfrenderer.h"
+#include "invoice/htmlinvoice.h"
+#include "pdf/pdfrenderer.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
-#include "invoiceworker.h"
+#include "app/invoiceworker.h"
 
-#include "filesave.h"
-#include "invoiceprinting.h"
-#include "pdfinvoice.h"
-#include "pdfrenderer.h"
-#include "windowspath.h"
+#include "app/invoiceprinting.h"
+#include "invoice/pdfinvoice.h"
+#include "pdf/pdfrenderer.h"
+#include "platform/filesave.h"
+#include "platform/windowspath.h"
 
 #include <QPrinter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "htmlinvoice.h"
-#include "report.h"
+#include "invoice/htmlinvoice.h"
+#include "report/report.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "cli.h"
-#include "frmmain.h"
-#include "qtfiledialogbackend.h"
-#include "qtmessageboxpresenter.h"
+#include "app/frmmain.h"
+#include "cli/cli.h"
+#include "platform/ui/qtfiledialogbackend.h"
+#include "platform/ui/qtmessageboxpresenter.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "widgetcontrols.h"
+#include "app/widgetcontrols.h"
 
 #include <QCompleter>
 #include <QKeyEvent>

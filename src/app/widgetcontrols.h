@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicevalues.h"
+#include "platform/invoicevalues.h"
 
 #include <QComboBox>
 

@@ -1,12 +1,12 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "addresses.h"
-#include "error.h"
-#include "filesave.h"
-#include "htmlinvoice.h"
-#include "pdfinvoice.h"
-#include "report.h"
-#include "windowspath.h"
+#include "addresses/addresses.h"
+#include "invoice/htmlinvoice.h"
+#include "invoice/pdfinvoice.h"
+#include "platform/error.h"
+#include "platform/filesave.h"
+#include "platform/windowspath.h"
+#include "report/report.h"
 
 #include <QCommandLineParser>
 #include <QDate>

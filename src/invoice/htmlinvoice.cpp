@@ -1,9 +1,9 @@
-#include "htmlinvoice.h"
+#include "invoice/htmlinvoice.h"
 
-#include "error.h"
-#include "int16.h"
-#include "linereader.h"
-#include "replaceall.h"
+#include "platform/error.h"
+#include "platform/int16.h"
+#include "platform/linereader.h"
+#include "platform/replaceall.h"
 
 #include <QFileInfo>
 

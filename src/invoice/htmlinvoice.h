@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commondialog.h"
-#include "filesave.h"
-#include "invoicevalues.h"
+#include "platform/commondialog.h"
+#include "platform/filesave.h"
+#include "platform/invoicevalues.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "pdfinvoice.h"
+#include "invoice/pdfinvoice.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commondialog.h"
-#include "htmlinvoice.h"
-#include "pdfrenderer.h"
+#include "invoice/htmlinvoice.h"
+#include "pdf/pdfrenderer.h"
+#include "platform/commondialog.h"
 
 #include <QByteArray>
 #include <QString>

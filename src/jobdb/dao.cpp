@@ -1,11 +1,11 @@
-#include "dao.h"
+#include "jobdb/dao.h"
 
-#include "databasefile.h"
-#include "dberrors.h"
-#include "error.h"
-#include "loadedtable.h"
-#include "numbertext.h"
-#include "readerprocess.h"
+#include "jobdb/databasefile.h"
+#include "jobdb/dberrors.h"
+#include "jobdb/loadedtable.h"
+#include "jobdb/readerprocess.h"
+#include "platform/error.h"
+#include "platform/numbertext.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readerprocess.h"
+#include "jobdb/readerprocess.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "databasefile.h"
+#include "jobdb/databasefile.h"
 
-#include "dberrors.h"
+#include "jobdb/dberrors.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filedescriptor.h"
+#include "platform/filedescriptor.h"
 
 #include <QString>
 #include <ctime>

@@ -1,6 +1,6 @@
-#include "dberrors.h"
+#include "jobdb/dberrors.h"
 
-#include "dao.h"
+#include "jobdb/dao.h"
 
 namespace jobdb::errors {
 

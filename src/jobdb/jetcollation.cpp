@@ -1,4 +1,4 @@
-#include "jetcollation.h"
+#include "jobdb/jetcollation.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "jetsql.h"
+#include "jobdb/jetsql.h"
 
 #include <QSet>
 

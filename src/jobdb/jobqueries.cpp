@@ -1,7 +1,7 @@
-#include "jobqueries.h"
+#include "jobdb/jobqueries.h"
 
-#include "dao.h"
-#include "numbertext.h"
+#include "jobdb/dao.h"
+#include "platform/numbertext.h"
 
 namespace jobdb {
 

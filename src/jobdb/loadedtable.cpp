@@ -1,9 +1,9 @@
-#include "loadedtable.h"
+#include "jobdb/loadedtable.h"
 
-#include "dao.h"
-#include "dberrors.h"
-#include "readerprocess.h"
-#include "sqltable.h"
+#include "jobdb/dao.h"
+#include "jobdb/dberrors.h"
+#include "jobdb/readerprocess.h"
+#include "jobdb/sqltable.h"
 
 #include <algorithm>
 #include <cmath>

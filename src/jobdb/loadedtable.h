@@ -1,8 +1,8 @@
 #pragma once
 
-#include "databasefile.h"
-#include "rowstore.h"
-#include "streamloader.h"
+#include "jobdb/databasefile.h"
+#include "jobdb/rowstore.h"
+#include "jobdb/streamloader.h"
 
 #include <QString>
 #include <QVariantList>

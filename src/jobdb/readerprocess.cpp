@@ -1,9 +1,9 @@
-#include "readerprocess.h"
+#include "jobdb/readerprocess.h"
 
-#include "databasefile.h"
-#include "dberrors.h"
-#include "filedescriptor.h"
-#include "streamloader.h"
+#include "jobdb/databasefile.h"
+#include "jobdb/dberrors.h"
+#include "jobdb/streamloader.h"
+#include "platform/filedescriptor.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "rowstore.h"
+#include "jobdb/rowstore.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "sqltable.h"
+#include "jobdb/sqltable.h"
 
-#include "dao.h"
-#include "dberrors.h"
-#include "jetcollation.h"
-#include "jetsql.h"
+#include "jobdb/dao.h"
+#include "jobdb/dberrors.h"
+#include "jobdb/jetcollation.h"
+#include "jobdb/jetsql.h"
 
 #include <QDateTime>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rowstore.h"
+#include "jobdb/rowstore.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "streamloader.h"
+#include "jobdb/streamloader.h"
 
 #include <algorithm>
 #include <cstring>

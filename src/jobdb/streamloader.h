@@ -1,7 +1,7 @@
 #pragma once
 
-#include "readerprotocol.h"
-#include "rowstore.h"
+#include "jobdb/readerprotocol.h"
+#include "jobdb/rowstore.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cssunits.h"
+#include "pdf/cssunits.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "pdfrenderer.h"
+#include "pdf/pdfrenderer.h"
 
-#include "renderprotocol.h"
+#include "pdf/renderprotocol.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

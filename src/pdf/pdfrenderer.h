@@ -1,7 +1,7 @@
 #pragma once
 
-#include "error.h"
-#include "renderprotocol.h"
+#include "pdf/renderprotocol.h"
+#include "platform/error.h"
 
 #include <QByteArray>
 #include <QDataStream>

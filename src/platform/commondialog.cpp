@@ -1,6 +1,6 @@
-#include "commondialog.h"
+#include "platform/commondialog.h"
 
-#include "error.h"
+#include "platform/error.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "currenterror.h"
+#include "platform/currenterror.h"
 
 namespace platform {
 

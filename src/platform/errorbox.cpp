@@ -1,4 +1,4 @@
-#include "errorbox.h"
+#include "platform/errorbox.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "currenterror.h"
+#include "platform/currenterror.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "filesave.h"
+#include "platform/filesave.h"
 
-#include "error.h"
-#include "fileerror.h"
+#include "platform/error.h"
+#include "platform/fileerror.h"
 
 #include <QFile>
 #include <QFileInfo>

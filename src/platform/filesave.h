@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textencoding.h"
+#include "platform/textencoding.h"
 
 #include <QByteArrayView>
 #include <QString>

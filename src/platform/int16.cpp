@@ -1,6 +1,6 @@
-#include "int16.h"
+#include "platform/int16.h"
 
-#include "error.h"
+#include "platform/error.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "linereader.h"
+#include "platform/linereader.h"
 
-#include "error.h"
-#include "fileerror.h"
+#include "platform/error.h"
+#include "platform/fileerror.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "numbertext.h"
+#include "platform/numbertext.h"
 
-#include "error.h"
-#include "replaceall.h"
+#include "platform/error.h"
+#include "platform/replaceall.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "replaceall.h"
+#include "platform/replaceall.h"
 
 #include <QStringMatcher>
 

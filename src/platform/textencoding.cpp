@@ -1,6 +1,6 @@
-#include "textencoding.h"
+#include "platform/textencoding.h"
 
-#include "error.h"
+#include "platform/error.h"
 
 #include <QStringEncoder>
 

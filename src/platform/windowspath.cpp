@@ -1,4 +1,4 @@
-#include "windowspath.h"
+#include "platform/windowspath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "report.h"
+#include "report/report.h"
 
-#include "jobqueries.h"
+#include "jobdb/jobqueries.h"
 
 namespace report {
 

@@ -1,10 +1,10 @@
-#include "report.h"
+#include "report/report.h"
 
-#include "addresses.h"
-#include "error.h"
-#include "functions.h"
-#include "jobqueries.h"
-#include "numbertext.h"
+#include "Functions/functions.h"
+#include "addresses/addresses.h"
+#include "jobdb/jobqueries.h"
+#include "platform/error.h"
+#include "platform/numbertext.h"
 
 namespace report {
 

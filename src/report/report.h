@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dao.h"
-#include "invoicevalues.h"
-#include "windowspath.h"
+#include "jobdb/dao.h"
+#include "platform/invoicevalues.h"
+#include "platform/windowspath.h"
 
 #include <QString>
 #include <QStringList>

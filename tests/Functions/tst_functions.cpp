@@ -1,7 +1,7 @@
-#include "error.h"
-#include "errorof.h"
-#include "functions.h"
-#include "specialfiles.h"
+#include "Functions/functions.h"
+#include "platform/error.h"
+#include "support/errorof.h"
+#include "support/specialfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "addresses.h"
-#include "addressfiles.h"
-#include "error.h"
-#include "errorof.h"
-#include "jobfile.h"
-#include "specialfiles.h"
+#include "addresses/addresses.h"
+#include "platform/error.h"
+#include "support/addressfiles.h"
+#include "support/errorof.h"
+#include "support/jobfile.h"
+#include "support/specialfiles.h"
 
 #include <QDir>
 #include <QFile>

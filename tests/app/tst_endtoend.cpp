@@ -1,8 +1,8 @@
-#include "fixturedb.h"
-#include "frmmain.h"
-#include "jobfile.h"
-#include "recordingmessagebox.h"
-#include "scripteddialog.h"
+#include "app/frmmain.h"
+#include "support/fixturedb.h"
+#include "support/jobfile.h"
+#include "support/recordingmessagebox.h"
+#include "support/scripteddialog.h"
 
 #include <QApplication>
 #include <QComboBox>

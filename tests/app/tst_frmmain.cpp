@@ -1,12 +1,12 @@
-#include "fixturedb.h"
-#include "frmmain.h"
-#include "frmpreview.h"
-#include "invoiceprinting.h"
-#include "jobfile.h"
-#include "pdftools.h"
-#include "recordingmessagebox.h"
-#include "scripteddialog.h"
-#include "specialfiles.h"
+#include "app/frmmain.h"
+#include "app/frmpreview.h"
+#include "app/invoiceprinting.h"
+#include "support/fixturedb.h"
+#include "support/jobfile.h"
+#include "support/pdftools.h"
+#include "support/recordingmessagebox.h"
+#include "support/scripteddialog.h"
+#include "support/specialfiles.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,8 +1,8 @@
-#include "fixturedb.h"
-#include "jobfile.h"
-#include "loopbacklistener.h"
-#include "pdftools.h"
-#include "specialfiles.h"
+#include "support/fixturedb.h"
+#include "support/jobfile.h"
+#include "support/loopbacklistener.h"
+#include "support/pdftools.h"
+#include "support/specialfiles.h"
 
 #include <QCoreApplication>
 #include <QDate>

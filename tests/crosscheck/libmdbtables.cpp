@@ -1,4 +1,4 @@
-#include "libmdbtables.h"
+#include "crosscheck/libmdbtables.h"
 
 // libmdb 1.0.0 wraps its own includes in extern "C", which breaks glib's C++
 // templates: including these first lets their include guards skip them there.

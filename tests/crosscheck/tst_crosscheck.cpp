@@ -1,8 +1,8 @@
 // Writes databases with the fixture writer and reads them back with two
 // readers that share no code with it: mdb-reader (JavaScript, run by node) and
 // libmdb. Every cell must come back as described.
-#include "jetwriter.h"
-#include "libmdbtables.h"
+#include "crosscheck/libmdbtables.h"
+#include "mdbwriter/jetwriter.h"
 
 #include <QDir>
 #include <QFile>

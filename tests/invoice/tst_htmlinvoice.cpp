@@ -1,8 +1,8 @@
-#include "htmlinvoice.h"
+#include "invoice/htmlinvoice.h"
 
-#include "error.h"
-#include "scripteddialog.h"
-#include "specialfiles.h"
+#include "platform/error.h"
+#include "support/scripteddialog.h"
+#include "support/specialfiles.h"
 
 #include <QDir>
 #include <QFile>

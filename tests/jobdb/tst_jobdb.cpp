@@ -1,12 +1,12 @@
-#include "dao.h"
-#include "error.h"
-#include "errorof.h"
-#include "fixturedb.h"
-#include "jetcollation.h"
-#include "jetsql.h"
-#include "jobqueries.h"
-#include "reader/jetvalues.h"
-#include "readerprocess.h"
+#include "jobdb/dao.h"
+#include "jobdb/jetcollation.h"
+#include "jobdb/jetsql.h"
+#include "jobdb/jobqueries.h"
+#include "jobdb/reader/jetvalues.h"
+#include "jobdb/readerprocess.h"
+#include "platform/error.h"
+#include "support/errorof.h"
+#include "support/fixturedb.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "cssunits.h"
-#include "error.h"
-#include "filesave.h"
-#include "loopbacklistener.h"
-#include "pdfinvoice.h"
-#include "pdftools.h"
-#include "renderprotocol.h"
-#include "specialfiles.h"
+#include "invoice/pdfinvoice.h"
+#include "pdf/cssunits.h"
+#include "pdf/renderprotocol.h"
+#include "platform/error.h"
+#include "platform/filesave.h"
+#include "support/loopbacklistener.h"
+#include "support/pdftools.h"
+#include "support/specialfiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "qtfiledialogbackend.h"
-#include "qtmessageboxpresenter.h"
+#include "platform/ui/qtfiledialogbackend.h"
+#include "platform/ui/qtmessageboxpresenter.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "addressfiles.h"
-#include "error.h"
-#include "errorof.h"
-#include "fixturedb.h"
-#include "jobfile.h"
-#include "report.h"
-#include "specialfiles.h"
+#include "platform/error.h"
+#include "report/report.h"
+#include "support/addressfiles.h"
+#include "support/errorof.h"
+#include "support/fixturedb.h"
+#include "support/jobfile.h"
+#include "support/specialfiles.h"
 
 #include <QDir>
 #include <QFile>

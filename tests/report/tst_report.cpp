@@ -1,8 +1,8 @@
-#include "report.h"
+#include "report/report.h"
 
-#include "error.h"
-#include "fixturedb.h"
-#include "jobfile.h"
+#include "platform/error.h"
+#include "support/fixturedb.h"
+#include "support/jobfile.h"
 
 #include <QDir>
 #include <QFile>

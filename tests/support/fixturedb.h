@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jetwriter.h"
+#include "mdbwriter/jetwriter.h"
 
 #include <QDir>
 #include <QString>

@@ -3,7 +3,7 @@
 // default) over 4,000 invoices of 3 to 12 services each. The same arguments
 // always give the same file: the generator draws from std::mt19937, whose
 // output the standard fixes, and maps draws to ranges itself.
-#include "jetwriter.h"
+#include "mdbwriter/jetwriter.h"
 
 #include <algorithm>
 #include <array>

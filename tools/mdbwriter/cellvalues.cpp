@@ -1,4 +1,4 @@
-#include "cellvalues.h"
+#include "mdbwriter/cellvalues.h"
 
 #include <algorithm>
 #include <charconv>

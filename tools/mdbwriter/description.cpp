@@ -1,5 +1,5 @@
-#include "cellvalues.h"
-#include "jetwriter.h"
+#include "mdbwriter/cellvalues.h"
+#include "mdbwriter/jetwriter.h"
 
 #include <algorithm>
 #include <charconv>

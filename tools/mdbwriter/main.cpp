@@ -1,7 +1,7 @@
 // vornel-mdbwriter [-D NAME=VALUE]... DESCRIPTION.txt OUT.mdb
 // Writes the database a description names; -D fills in @NAME@ first, so a
 // description can hold paths that are only known at build time.
-#include "jetwriter.h"
+#include "mdbwriter/jetwriter.h"
 
 #include <cstring>
 #include <fstream>

@@ -35,8 +35,8 @@
 //   Jet leaves it.
 // - At most 255 columns and 255 rows per page; files up to 15 * 32736 pages
 //   (Jet 3: 31 * 16352).
-#include "cellvalues.h"
-#include "jetwriter.h"
+#include "mdbwriter/cellvalues.h"
+#include "mdbwriter/jetwriter.h"
 
 #include <algorithm>
 #include <array>

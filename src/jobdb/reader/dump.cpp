@@ -1,5 +1,5 @@
-#include "jetfile.h"
-#include "jetvalues.h"
+#include "jobdb/reader/jetfile.h"
+#include "jobdb/reader/jetvalues.h"
 
 #include <charconv>
 #include <cmath>

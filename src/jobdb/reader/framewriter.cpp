@@ -1,4 +1,4 @@
-#include "framewriter.h"
+#include "jobdb/reader/framewriter.h"
 
 #include <algorithm>
 #include <cerrno>

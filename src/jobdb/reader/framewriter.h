@@ -1,6 +1,6 @@
 #pragma once
 
-#include "readerprotocol.h"
+#include "jobdb/readerprotocol.h"
 
 #include <cstdint>
 #include <memory>

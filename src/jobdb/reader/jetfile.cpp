@@ -1,7 +1,7 @@
-#include "jetfile.h"
+#include "jobdb/reader/jetfile.h"
 
-#include "jetvalues.h"
-#include "littleendian.h"
+#include "jobdb/reader/jetvalues.h"
+#include "jobdb/reader/littleendian.h"
 
 // libmdb 1.0.0 wraps its own includes in extern "C", which breaks glib's C++
 // templates: including these first lets their include guards skip them there.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "jetpages.h"
-#include "readerprotocol.h"
-#include "rowdecoder.h"
+#include "jobdb/reader/jetpages.h"
+#include "jobdb/reader/rowdecoder.h"
+#include "jobdb/readerprotocol.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "jetpages.h"
+#include "jobdb/reader/jetpages.h"
 
-#include "littleendian.h"
+#include "jobdb/reader/littleendian.h"
 
 #include <cerrno>
 #include <cstring>
@@ -217,7 +217,8 @@ std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t
             const unsigned targetSlot = row.data[0];
             const std::uint32_t targetNumber = le24(row.data + 1);
             if (targetNumber != number && !pages.read(targetNumber, targetBytes.data()))
-                throw Damaged{where + " moved to " + pageText(targetNumber) + ", which lies outside the file"};
+                throw Damaged{where + " moved to " + pageText(targetNumber) +
+                              ", which lies outside the file"};
             const unsigned char *targetData = targetNumber == number ? pageBytes.data() : targetBytes.data();
             if (targetData[0] != DataPageType)
                 throw Damaged{where + " moved to " + pageText(targetNumber) + ", which holds no rows"};

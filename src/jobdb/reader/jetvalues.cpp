@@ -1,4 +1,4 @@
-#include "jetvalues.h"
+#include "jobdb/reader/jetvalues.h"
 
 #include <charconv>
 #include <cmath>

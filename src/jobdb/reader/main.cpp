@@ -1,6 +1,6 @@
-#include "framewriter.h"
-#include "readerprotocol.h"
-#include "tablereader.h"
+#include "jobdb/reader/framewriter.h"
+#include "jobdb/reader/tablereader.h"
+#include "jobdb/readerprotocol.h"
 
 #include <cerrno>
 #include <csignal>

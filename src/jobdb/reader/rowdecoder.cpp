@@ -1,7 +1,7 @@
-#include "rowdecoder.h"
+#include "jobdb/reader/rowdecoder.h"
 
-#include "jetvalues.h"
-#include "littleendian.h"
+#include "jobdb/reader/jetvalues.h"
+#include "jobdb/reader/littleendian.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jetpages.h"
+#include "jobdb/reader/jetpages.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "tablereader.h"
+#include "jobdb/reader/tablereader.h"
 
-#include "jetfile.h"
-#include "jetvalues.h"
+#include "jobdb/reader/jetfile.h"
+#include "jobdb/reader/jetvalues.h"
 
 #include <cmath>
 #include <cstdio>

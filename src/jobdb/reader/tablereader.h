@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framewriter.h"
-#include "jetpages.h"
+#include "jobdb/reader/framewriter.h"
+#include "jobdb/reader/jetpages.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "confinement.h"
+#include "pdf/renderer/confinement.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,9 +3,9 @@
 // on standard input and answers each on standard output (renderprotocol.h),
 // until its input ends.
 
-#include "confinement.h"
-#include "cssunits.h"
-#include "renderprotocol.h"
+#include "pdf/cssunits.h"
+#include "pdf/renderer/confinement.h"
+#include "pdf/renderprotocol.h"
 
 #include <QGuiApplication>
 #include <QPainter>

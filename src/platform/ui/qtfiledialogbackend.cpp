@@ -1,4 +1,4 @@
-#include "qtfiledialogbackend.h"
+#include "platform/ui/qtfiledialogbackend.h"
 
 #include <QFileDialog>
 

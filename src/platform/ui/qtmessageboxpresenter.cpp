@@ -1,4 +1,4 @@
-#include "qtmessageboxpresenter.h"
+#include "platform/ui/qtmessageboxpresenter.h"
 
 #include <QMessageBox>
 

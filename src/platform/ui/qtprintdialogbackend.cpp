@@ -1,4 +1,4 @@
-#include "qtprintdialogbackend.h"
+#include "platform/ui/qtprintdialogbackend.h"
 
 #include <QPrintDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printdialog.h"
+#include "platform/printdialog.h"
 
 class QWidget;
 

@@ -5,9 +5,9 @@
 // the magic, a Header or a Failure, rows or keys, and one End or Failure last.
 // Each input is read three ways: every row whole, the keys scan the program
 // starts with, and the rows that scan found, asked for again.
-#include "framewriter.h"
-#include "readerprotocol.h"
-#include "tablereader.h"
+#include "jobdb/reader/framewriter.h"
+#include "jobdb/reader/tablereader.h"
+#include "jobdb/readerprotocol.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // libFuzzer target: the page walk and the row decoding of the reader, on a
 // whole file image. The table is the first one whose data page comes up, read
 // with the job table's columns; usage maps are taken from the input too.
-#include "jetpages.h"
-#include "littleendian.h"
-#include "rowdecoder.h"
+#include "jobdb/reader/jetpages.h"
+#include "jobdb/reader/littleendian.h"
+#include "jobdb/reader/rowdecoder.h"
 
 #include <cstdint>
 #include <numeric>

@@ -16,7 +16,7 @@ mkdir -p "$corpus" "$work/findings"
 
 reader="$source_dir/src/jobdb/reader"
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -I"$reader" -I"$source_dir/src/jobdb")
+       -I"$source_dir/src")
 case "$target" in
 rows)
     clang++ "${flags[@]}" "$here/fuzz_rows.cpp" "$reader/jetpages.cpp" "$reader/rowdecoder.cpp" \
