@@ -10,8 +10,9 @@
 
 // The job database operations the commands call, over a read-only copy of the
 // file's table `Vornel` held in an in-memory SQLite database. The file itself is
-// read by a separate helper process (see reader/), since libmdb is not safe on
-// damaged files. Failures are platform::Error with the job database's numbers
+// read by a separate helper process (see reader/): on a damaged file, libmdb's
+// open or the reader's own page and row decoding may crash, loop or run out of
+// memory, and then only the helper goes down. Failures are platform::Error with the job database's numbers
 // of platform::ErrorNumber.
 namespace jobdb {
 

@@ -59,7 +59,8 @@ std::uint64_t memoryLimit(const ReaderSettings &settings, std::uint64_t fileSize
 
 int timeLimitSeconds(const ReaderSettings &settings, std::uint64_t fileSize)
 {
-    // libmdb reads well over 20 MiB a second; this allows for a slow disk.
+    // The reader gets through a 22 MB file in about 0.2 s; this allows for a slow
+    // disk or a busy machine.
     return settings.timeLimitSeconds ? settings.timeLimitSeconds : int(30 + fileSize / MiB);
 }
 

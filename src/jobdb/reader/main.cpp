@@ -35,7 +35,7 @@ int takeStdoutForStream()
 }
 
 #ifdef VORNEL_READER_FAULTS
-// Test builds only: misbehave the way a damaged file makes libmdb misbehave.
+// Test builds only: misbehave the way a damaged file can make the reader misbehave.
 void actOnFault(reader::FrameWriter &out)
 {
     const char *fault = std::getenv("VORNEL_READER_FAULT");
