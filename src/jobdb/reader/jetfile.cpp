@@ -64,11 +64,10 @@ const ColumnLayout *findColumn(const std::vector<ColumnLayout> &columns, const c
 std::vector<unsigned> calculatedColumns(const JetFormat &format, PageSource &pages,
                                         std::uint32_t definitionPage)
 {
-    constexpr std::size_t ColumnCountAt = 45, RealIndexCountAt = 51, FirstEntryAt = 63;
-    constexpr std::size_t IndexEntrySize = 12, ColumnEntrySize = 25, NumberAt = 5, ExtraFlagsAt = 16;
     constexpr unsigned char CalculatedFlags = 0xC0;
-    if (format.jet3)
+    if (!format.calculatedColumnFlags)
         return {};
+    const JetFormat::DefinitionOffsets &at = *format.calculatedColumnFlags;
     // The definition goes on over further pages, each after an 8-byte header.
     std::vector<unsigned char> definition;
     std::vector<unsigned char> page(format.pageSize);
@@ -80,16 +79,17 @@ std::vector<unsigned> calculatedColumns(const JetFormat &format, PageSource &pag
         next = le32(page.data() + 4);
     }
     std::vector<unsigned> calculated;
-    if (definition.size() < FirstEntryAt)
+    if (definition.size() < at.firstEntryAt)
         return calculated;
-    const std::size_t columns = le16(definition.data() + ColumnCountAt);
-    const std::size_t first = FirstEntryAt + IndexEntrySize * le32(definition.data() + RealIndexCountAt);
+    const std::size_t columns = le16(definition.data() + at.columnCountAt);
+    const std::size_t first =
+        at.firstEntryAt + at.realIndexEntrySize * le32(definition.data() + at.realIndexCountAt);
     for (std::size_t i = 0; i < columns; ++i) {
-        const std::size_t entry = first + ColumnEntrySize * i;
-        if (entry + ColumnEntrySize > definition.size())
+        const std::size_t entry = first + at.columnEntrySize * i;
+        if (entry + at.columnEntrySize > definition.size())
             break;
-        if (definition[entry + ExtraFlagsAt] & CalculatedFlags)
-            calculated.push_back(le16(definition.data() + entry + NumberAt));
+        if (definition[entry + at.extraFlagsAt] & CalculatedFlags)
+            calculated.push_back(le16(definition.data() + entry + at.numberAt));
     }
     return calculated;
 }

@@ -30,7 +30,7 @@ public:
     DataPage(const JetFormat &format, const unsigned char *bytes, std::uint32_t number)
         : m_format(format), m_bytes(bytes), m_number(number)
     {
-        m_slots = le16(bytes + format.rowCountOffset());
+        m_slots = le16(bytes + format.rowCountOffset);
         if (format.firstSlotOffset() + 2 * std::size_t(m_slots) > format.pageSize)
             throw Damaged{pageText(number) + " claims " + std::to_string(m_slots) + " rows, more than fit"};
     }
@@ -71,14 +71,39 @@ void readPage(PageSource &pages, std::uint32_t page, unsigned char *buffer, cons
         throw Damaged{std::string(what) + " " + pageText(page) + " lies outside the file"};
 }
 
+// Jet 3, Access 97.
+constexpr JetFormat Jet3Format{
+    .pageSize = 2048,
+    .rowCountOffset = 8,
+    .columnCountSize = 1,
+    .jumpTable = true,
+    .text = JetFormat::Text::CodePage,
+    .textUnitSize = 1,
+    .calculatedColumnFlags = std::nullopt,
+};
+
+// Jet 4 and ACE: Access 2000 and later.
+constexpr JetFormat Jet4Format{
+    .pageSize = 4096,
+    .rowCountOffset = 12,
+    .columnCountSize = 2,
+    .jumpTable = false,
+    .text = JetFormat::Text::Ucs2,
+    .textUnitSize = 2,
+    .calculatedColumnFlags = JetFormat::DefinitionOffsets{.columnCountAt = 45,
+                                                          .realIndexCountAt = 51,
+                                                          .firstEntryAt = 63,
+                                                          .realIndexEntrySize = 12,
+                                                          .columnEntrySize = 25,
+                                                          .numberAt = 5,
+                                                          .extraFlagsAt = 16},
+};
+
 } // namespace
 
 JetFormat JetFormat::forVersion(unsigned versionByte)
 {
-    JetFormat format;
-    format.jet3 = versionByte == 0;
-    format.pageSize = format.jet3 ? 2048 : 4096;
-    return format;
+    return versionByte == 0 ? Jet3Format : Jet4Format;
 }
 
 FilePages::FilePages(int fd, std::size_t pageSize)

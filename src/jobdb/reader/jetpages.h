@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,42 @@ struct Damaged
     std::string reason;
 };
 
+// Where Jet 3 and the later versions differ in what this reader reads itself
+// (libmdb reads the rest): one table per version, in jetpages.cpp.
 struct JetFormat
 {
-    bool jet3 = false;
-    std::size_t pageSize = 4096;
-    unsigned codePage = 1252; // of Jet 3's 8-bit texts
+    enum class Text {
+        CodePage, // 8 bits a character, in the file's code page
+        Ucs2,     // UTF-16 LE, or Jet's compression: 0xFF 0xFE, then single bytes
+    };
+
+    // Where a table definition flags its calculated columns.
+    struct DefinitionOffsets
+    {
+        std::size_t columnCountAt;
+        std::size_t realIndexCountAt;
+        std::size_t firstEntryAt; // the real indexes' entries, then the columns'
+        std::size_t realIndexEntrySize;
+        std::size_t columnEntrySize;
+        std::size_t numberAt;     // in a column's entry
+        std::size_t extraFlagsAt; // in a column's entry
+    };
+
+    std::size_t pageSize = 0;
+    std::size_t rowCountOffset = 0; // on a data page; the row offsets follow it
+    // Rows start with their column count and end with the offsets of their
+    // variable-length values, the count of these and the null mask.
+    std::size_t columnCountSize = 0;
+    // Offsets of a single byte, and a table of where each further 256 bytes
+    // of the row begin; else 16-bit offsets.
+    bool jumpTable = false;
+    Text text = Text::Ucs2;
+    std::size_t textUnitSize = 0;                           // bytes of a character not compressed
+    std::optional<DefinitionOffsets> calculatedColumnFlags; // none in Jet 3
+    unsigned codePage = 1252;                               // of 8-bit texts, as the file names it
 
     static JetFormat forVersion(unsigned versionByte);
-    std::size_t rowCountOffset() const { return jet3 ? 8 : 12; }
-    std::size_t firstSlotOffset() const { return jet3 ? 10 : 14; }
+    std::size_t firstSlotOffset() const { return rowCountOffset + 2; }
 };
 
 // Whole pages of the file by number. pread, not mmap: a file that shrinks

@@ -32,6 +32,12 @@ template <typename T> T bitsAs(auto bits)
     return value;
 }
 
+// The column count a row starts with.
+unsigned columnCount(const JetFormat &format, const unsigned char *row)
+{
+    return format.columnCountSize == 1 ? row[0] : le16(row);
+}
+
 // The bytes a fixed column of this type holds, 0 for the variable-length ones.
 std::size_t fixedWidth(int type)
 {
@@ -102,7 +108,7 @@ RowDecoder::RowDecoder(const JetFormat &format, PageSource &pages, std::vector<C
     : m_format(format), m_pages(pages), m_columns(std::move(columns)), m_values(m_columns.size()),
       m_textScratch(m_columns.size()), m_longScratch(m_columns.size()), m_presenceOnly(m_columns.size())
 {
-    if (!format.jet3 || format.codePage == 1252)
+    if (format.text != JetFormat::Text::CodePage || format.codePage == 1252)
         return;
     const std::string name = "CP" + std::to_string(format.codePage);
     const iconv_t handle = iconv_open("UTF-8", name.c_str());
@@ -125,10 +131,10 @@ void RowDecoder::locateVariable(const RowView &row, std::size_t &varTableStart)
 {
     const unsigned char *p = row.data;
     const std::size_t n = row.size;
-    const unsigned rowColumns = m_format.jet3 ? p[0] : le16(p);
+    const unsigned rowColumns = columnCount(m_format, p);
     const std::size_t maskSize = (rowColumns + 7) / 8;
     m_varOffsets.clear();
-    if (!m_format.jet3) {
+    if (!m_format.jumpTable) {
         if (n < 2 + maskSize + 2)
             throw Damaged{"a row is shorter than its own column count says"};
         const std::size_t countAt = n - maskSize - 2;
@@ -164,10 +170,10 @@ void RowDecoder::locateVariable(const RowView &row, std::size_t &varTableStart)
 
 const std::vector<Value> &RowDecoder::decode(const RowView &row)
 {
-    const std::size_t countSize = m_format.jet3 ? 1 : 2;
+    const std::size_t countSize = m_format.columnCountSize;
     if (row.size < countSize)
         throw Damaged{"a row is empty"};
-    const unsigned rowColumns = m_format.jet3 ? row.data[0] : le16(row.data);
+    const unsigned rowColumns = columnCount(m_format, row.data);
     const std::size_t maskSize = (rowColumns + 7) / 8;
     if (row.size < countSize + maskSize)
         throw Damaged{"a row is shorter than its own column count says"};
@@ -353,8 +359,8 @@ bool RowDecoder::unwrapCalculated(std::size_t index, const unsigned char *&data,
 // Whether the text decodes to at least one character, without decoding it.
 bool RowDecoder::holdsText(const unsigned char *data, std::size_t size) const
 {
-    if (m_format.jet3 || size < 2 || data[0] != 0xFF || data[1] != 0xFE)
-        return size >= (m_format.jet3 ? 1 : 2);
+    if (m_format.text != JetFormat::Text::Ucs2 || size < 2 || data[0] != 0xFF || data[1] != 0xFE)
+        return size >= m_format.textUnitSize;
     // Compressed: a zero byte switches between single bytes and UTF-16 units.
     bool compressed = true;
     for (std::size_t i = 2; i < size; ++i) {
@@ -371,9 +377,9 @@ std::string_view RowDecoder::text(std::size_t index, const unsigned char *data, 
     std::string &scratch = m_textScratch[index];
     if (scratch.size() < size * MaxUtf8PerByte)
         scratch.resize(size * MaxUtf8PerByte);
-    char *end = !m_format.jet3 ? jet4TextToUtf8(data, size, scratch.data())
-                : m_codePage   ? codePageToUtf8(data, size, scratch.data())
-                               : windows1252ToUtf8(data, size, scratch.data());
+    char *end = m_format.text == JetFormat::Text::Ucs2 ? jet4TextToUtf8(data, size, scratch.data())
+                : m_codePage                           ? codePageToUtf8(data, size, scratch.data())
+                                                       : windows1252ToUtf8(data, size, scratch.data());
     return std::string_view(scratch.data(), std::size_t(end - scratch.data()));
 }
 
