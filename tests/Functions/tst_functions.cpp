@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool writeFile(const QString &path)
@@ -195,21 +197,21 @@ void TestFunctions::fileExists()
     QFETCH(QString, relativePath);
     QFETCH(bool, exists);
     QTemporaryDir dir;
-    QVERIFY(writeFile(dir.filePath("job.txt")));
-    QVERIFY(writeFile(dir.filePath("readonly.txt")));
-    QVERIFY(QFile::setPermissions(dir.filePath("readonly.txt"), QFileDevice::ReadOwner));
-    QVERIFY(writeFile(dir.filePath(".hidden")));
-    QVERIFY(writeFile(dir.filePath("locked.txt")));
-    QVERIFY(QFile::setPermissions(dir.filePath("locked.txt"), QFileDevice::Permissions()));
-    QVERIFY(QDir(dir.path()).mkdir("folder"));
-    QVERIFY(makeFifo(dir.filePath("fifo")));
-    QVERIFY(makeSocketFile(dir.filePath("socket")));
-    QVERIFY(QFile::link(dir.filePath("job.txt"), dir.filePath("job-link")));
-    QVERIFY(QFile::link(dir.filePath("fifo"), dir.filePath("fifo-link")));
-    QVERIFY(QFile::link(dir.filePath("gone.txt"), dir.filePath("dangling-link")));
-    const QString path = relativePath.isEmpty()         ? QString()
-                         : relativePath.startsWith('/') ? relativePath
-                                                        : dir.filePath(relativePath);
+    QVERIFY(writeFile(dir.filePath(u"job.txt"_s)));
+    QVERIFY(writeFile(dir.filePath(u"readonly.txt"_s)));
+    QVERIFY(QFile::setPermissions(dir.filePath(u"readonly.txt"_s), QFileDevice::ReadOwner));
+    QVERIFY(writeFile(dir.filePath(u".hidden"_s)));
+    QVERIFY(writeFile(dir.filePath(u"locked.txt"_s)));
+    QVERIFY(QFile::setPermissions(dir.filePath(u"locked.txt"_s), QFileDevice::Permissions()));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    QVERIFY(makeFifo(dir.filePath(u"fifo"_s)));
+    QVERIFY(makeSocketFile(dir.filePath(u"socket"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"job.txt"_s), dir.filePath(u"job-link"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"fifo"_s), dir.filePath(u"fifo-link"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"gone.txt"_s), dir.filePath(u"dangling-link"_s)));
+    const QString path = relativePath.isEmpty()          ? QString()
+                         : relativePath.startsWith(u'/') ? relativePath
+                                                         : dir.filePath(relativePath);
     bool result = !exists;
     QCOMPARE(errorOf([&] { result = Functions::fileExists(path); }), 0);
     QCOMPARE(result, exists);

@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A dialog that lets the test look at the window at the moment it is shown.
@@ -1030,10 +1032,10 @@ void tst_frmMain::reportColumns()
 void tst_frmMain::tabOrder()
 {
     startWindow();
-    const QStringList expected = {"cboInvoices",   "lvReport",   "txtSoldTo1",     "txtSoldToPhone",
-                                  "txtSoldTo2",    "txtSoldTo3", "txtSoldTo4",     "txtSoldBy4",
-                                  "txtSoldBy3",    "txtSoldBy2", "txtSoldByPhone", "txtSoldBy1",
-                                  "cmdSaveInvoice"};
+    const QStringList expected = {
+        u"cboInvoices"_s,    u"lvReport"_s,   u"txtSoldTo1"_s,    u"txtSoldToPhone"_s, u"txtSoldTo2"_s,
+        u"txtSoldTo3"_s,     u"txtSoldTo4"_s, u"txtSoldBy4"_s,    u"txtSoldBy3"_s,     u"txtSoldBy2"_s,
+        u"txtSoldByPhone"_s, u"txtSoldBy1"_s, u"cmdSaveInvoice"_s};
     // Walk the focus chain once round, keeping the named widgets that take focus by Tab.
     QStringList order;
     QWidget *start = control<QWidget>("cboInvoices");
@@ -1228,16 +1230,17 @@ void tst_frmMain::everyControlNamed()
         QVERIFY2(!name.isEmpty(), objectName.isEmpty() ? control->object()->metaObject()->className()
                                                        : qPrintable(objectName));
         QVERIFY2(!controlOfName.contains(name),
-                 qPrintable(objectName + " sounds like " + controlOfName.value(name) + ": " + name));
+                 qPrintable(objectName + u" sounds like "_s + controlOfName.value(name) + u": "_s + name));
         controlOfName.insert(name, objectName);
         // The invoice box's text field, unnamed as an object, takes its focus.
         if (!objectName.isEmpty())
             reached << objectName;
     }
     reached.sort();
-    QStringList tabStops = {"cboInvoices",    "lvReport",   "txtSoldTo1",    "txtSoldToPhone", "txtSoldTo2",
-                            "txtSoldTo3",     "txtSoldTo4", "txtSoldBy4",    "txtSoldBy3",     "txtSoldBy2",
-                            "txtSoldByPhone", "txtSoldBy1", "cmdSaveInvoice"};
+    QStringList tabStops = {u"cboInvoices"_s,   u"lvReport"_s,   u"txtSoldTo1"_s,     u"txtSoldToPhone"_s,
+                            u"txtSoldTo2"_s,    u"txtSoldTo3"_s, u"txtSoldTo4"_s,     u"txtSoldBy4"_s,
+                            u"txtSoldBy3"_s,    u"txtSoldBy2"_s, u"txtSoldByPhone"_s, u"txtSoldBy1"_s,
+                            u"cmdSaveInvoice"_s};
     tabStops.sort();
     QCOMPARE(reached, tabStops);
 

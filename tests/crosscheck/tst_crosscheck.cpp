@@ -15,9 +15,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -47,6 +50,15 @@ QString cell(const QString &value)
 QString row(const QStringList &cells)
 {
     return cells.join(u'\t') + u'\n';
+}
+
+// The descriptions below write their rows as lists of literals and texts.
+QString row(std::initializer_list<QAnyStringView> cells)
+{
+    QStringList texts;
+    for (const QAnyStringView cell : cells)
+        texts.append(cell.toString());
+    return row(texts);
 }
 
 // A memo whose every line is numbered, so a chunk read out of order shows.
@@ -409,7 +421,7 @@ QString autoNumberDescription()
 {
     QString text =
         QStringLiteral("@format V2000\n@table Counter\n") + row({"ID:AUTONUMBER", "Label:TEXT(10)"});
-    for (const auto &[id, label] : std::vector<std::pair<QString, QString>>{
+    for (const auto &[id, label] : std::vector<std::pair<const char *, const char *>>{
              {"", "a"}, {"", "b"}, {"10", "c"}, {"\\N", "d"}, {"5", "e"}, {"", "f"}})
         text += row({id, label});
     return text;
@@ -502,7 +514,7 @@ QString jet3JumpTableDescription()
     QStringList header;
     for (int c = 0; c < 7; ++c)
         header << QStringLiteral("T%1:TEXT(255)").arg(c);
-    text += row(header + QStringList{"N:LONG", "M:MEMO"});
+    text += row(header + QStringList{u"N:LONG"_s, u"M:MEMO"_s});
     const std::vector<std::vector<int>> lengths = {
         {255, 0, 0, 0, 0, 0, 0},        {254, 1, 255, 0, 0, 0, 0},
         {250, -1, -1, 10, 250, 5, 255}, {255, 255, 255, 255, 255, 255, 255},
@@ -645,7 +657,7 @@ void CrossCheck::descriptionCells()
     QFETCH(QString, value);
     const QString text = QStringLiteral("@format V2000\r\n@table T\r\nA:TEXT(20)\tB:LONG\r\n") + field +
                          QStringLiteral("\t1\r\n");
-    if (QTest::currentDataTag() == QStringLiteral("N after text")) {
+    if (QString::fromUtf8(QTest::currentDataTag()) == QStringLiteral("N after text")) {
         // \N is Null only as the whole field; inside a text it is an unknown escape.
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, jetwriter::parseDescription(text.toStdString()));
         return;
@@ -769,7 +781,7 @@ void CrossCheck::rejectsWhatCannotBeStored_data()
             QStringLiteral("T%1:TEXT(255)").arg(i) + (i < 8 ? QStringLiteral("\t") : QStringLiteral("\n"));
         wideRow += QString(255, u'€') + (i < 8 ? QStringLiteral("\t") : QStringLiteral("\n"));
     }
-    QTest::addRow("row over a page") << "@table Wide\n" + wideHeader + wideRow
+    QTest::addRow("row over a page") << u"@table Wide\n"_s + wideHeader + wideRow
                                      << "row 1: a row needs more than";
     QTest::addRow("text starting with U+FEFF") << u"@table T\nA:TEXT(10)\n\uFEFFabc\n"_qs << "U+FEFF";
     QTest::addRow("memo starting with U+FEFF") << u"@table T\nA:MEMO\n\uFEFFabc\n"_qs << "U+FEFF";
@@ -777,8 +789,8 @@ void CrossCheck::rejectsWhatCannotBeStored_data()
                                                   << "reserved";
     QTest::addRow("no text to mark a stale copy") << "@table T\nA:LONG\n1\n@move-twice 1\n"
                                                   << "row 1: @move-twice needs a TEXT or MEMO column";
-    QTest::addRow("Jet 3 row over a page")
-        << "@format V1997\n@table Wide\n" + wideHeader + wideRow << "row 1: a row needs more than 2036 bytes";
+    QTest::addRow("Jet 3 row over a page") << u"@format V1997\n@table Wide\n"_s + wideHeader + wideRow
+                                           << "row 1: a row needs more than 2036 bytes";
 }
 
 void CrossCheck::rejectsWhatCannotBeStored()
@@ -800,13 +812,13 @@ void CrossCheck::readersAgree_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("pagedTables");
-    for (const QString format : {"V1997", "V2000", "V2007", "V2010"}) {
+    for (const QString &format : {u"V1997"_s, u"V2000"_s, u"V2007"_s, u"V2010"_s}) {
         QTest::addRow("%s: every column type, Nulls and empty texts", qPrintable(format))
             << allTypesDescription(format) << QStringList();
         QTest::addRow("%s: a column deleted after rows were written", qPrintable(format))
             << droppedColumnsDescription(format) << QStringList();
     }
-    for (const QString format : {"V1997", "V2000"}) {
+    for (const QString &format : {u"V1997"_s, u"V2000"_s}) {
         const char *name = format == u"V1997" ? "V1997" : "V2000";
         QTest::addRow("%s: autonumbers given and left out", name)
             << inFormat(autoNumberDescription(), format) << QStringList();
@@ -817,7 +829,7 @@ void CrossCheck::readersAgree_data()
         QTest::addRow("%s: short rows, 255 to a page", name)
             << inFormat(shortRowsDescription(), format) << QStringList();
         QTest::addRow("%s: table over the pages an inline usage map holds", name)
-            << inFormat(largeTableDescription(), format) << QStringList{"Big"};
+            << inFormat(largeTableDescription(), format) << QStringList{u"Big"_s};
     }
     QTest::addRow("V2000: several tables, one empty") << severalTablesDescription() << QStringList();
     QTest::addRow("V2010: several tables, one empty")
@@ -944,7 +956,7 @@ void CrossCheck::commandLineFillsPlaceholders()
     const QString out = dir.filePath(QStringLiteral("sample.mdb"));
     QProcess writer;
     writer.start(QStringLiteral(MDBWRITER_PATH),
-                 {"-D", "SAMPLEDIR=/opt/vornel sample", descriptionPath, out});
+                 {u"-D"_s, u"SAMPLEDIR=/opt/vornel sample"_s, descriptionPath, out});
     QVERIFY(writer.waitForFinished(30000));
     QCOMPARE(writer.exitCode(), 0);
     const auto tables = libmdbtables::readAll(out.toStdString());
@@ -970,13 +982,13 @@ void CrossCheck::commandLineOptions_data()
     QTest::addColumn<int>("exitCode");
     const QString writer = QStringLiteral(MDBWRITER_PATH);
     const QString bench = QStringLiteral(BENCHDB_PATH);
-    QTest::addRow("writer --help") << writer << QStringList{"--help"} << 0;
-    QTest::addRow("writer -h among paths") << writer << QStringList{"in.txt", "-h", "out.mdb"} << 0;
-    QTest::addRow("writer unknown option") << writer << QStringList{"in.txt", "--out"} << 2;
-    QTest::addRow("bench --help") << bench << QStringList{"--help"} << 0;
-    QTest::addRow("bench -h after the file") << bench << QStringList{"out.mdb", "-h"} << 0;
-    QTest::addRow("bench unknown option") << bench << QStringList{"--rows"} << 2;
-    QTest::addRow("bench unknown option before rows") << bench << QStringList{"-n", "100"} << 2;
+    QTest::addRow("writer --help") << writer << QStringList{u"--help"_s} << 0;
+    QTest::addRow("writer -h among paths") << writer << QStringList{u"in.txt"_s, u"-h"_s, u"out.mdb"_s} << 0;
+    QTest::addRow("writer unknown option") << writer << QStringList{u"in.txt"_s, u"--out"_s} << 2;
+    QTest::addRow("bench --help") << bench << QStringList{u"--help"_s} << 0;
+    QTest::addRow("bench -h after the file") << bench << QStringList{u"out.mdb"_s, u"-h"_s} << 0;
+    QTest::addRow("bench unknown option") << bench << QStringList{u"--rows"_s} << 2;
+    QTest::addRow("bench unknown option before rows") << bench << QStringList{u"-n"_s, u"100"_s} << 2;
 }
 
 // An option is never taken for the name of the file to write: asked for, the
@@ -1012,8 +1024,8 @@ void CrossCheck::benchDatabase()
     };
     const QString small1 = dir.filePath(QStringLiteral("small1.mdb"));
     const QString small2 = dir.filePath(QStringLiteral("small2.mdb"));
-    QVERIFY(writeBench(small1, {"3000"}));
-    QVERIFY(writeBench(small2, {"3000"}));
+    QVERIFY(writeBench(small1, {u"3000"_s}));
+    QVERIFY(writeBench(small2, {u"3000"_s}));
     QFile a(small1);
     QFile b(small2);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -1028,7 +1040,8 @@ void CrossCheck::benchDatabase()
     QStringList names;
     for (const auto &column : table.columns)
         names << QString::fromStdString(column.name);
-    QCOMPARE(names.mid(0, 6), (QStringList{"ID", "InvoiceID", "Service1", "TimeSpent", "Price", "Path"}));
+    QCOMPARE(names.mid(0, 6),
+             (QStringList{u"ID"_s, u"InvoiceID"_s, u"Service1"_s, u"TimeSpent"_s, u"Price"_s, u"Path"_s}));
     QCOMPARE(table.rows.size(), std::size_t(200000));
     QCOMPARE(table.usageMapType, 1);
 

@@ -12,6 +12,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
+
 using platform::ErrorNumber::CancelSelected;
 using platform::ErrorNumber::FileNotFound;
 using platform::ErrorNumber::Overflow;
@@ -572,10 +574,11 @@ private slots:
         QVERIFY(example.open(QIODevice::ReadOnly));
         const QByteArray bytes = example.readAll();
         setTemplate(bytes);
-        const QStringList placeholders = {
-            "(Number)",         "(SoldToAddress1)", "(SoldToAddress2)", "(SoldToAddress3)", "(SoldToPhone)",
-            "(SoldByAddress1)", "(SoldByAddress2)", "(SoldByAddress3)", "(SoldByPhone)",    "(ServiceItems)",
-            "(TimeSpent)",      "(Price)",          "(Total)",          "(TotalHours)",     "(GrandTotal)"};
+        const QStringList placeholders = {u"(Number)"_s,         u"(SoldToAddress1)"_s, u"(SoldToAddress2)"_s,
+                                          u"(SoldToAddress3)"_s, u"(SoldToPhone)"_s,    u"(SoldByAddress1)"_s,
+                                          u"(SoldByAddress2)"_s, u"(SoldByAddress3)"_s, u"(SoldByPhone)"_s,
+                                          u"(ServiceItems)"_s,   u"(TimeSpent)"_s,      u"(Price)"_s,
+                                          u"(Total)"_s,          u"(TotalHours)"_s,     u"(GrandTotal)"_s};
         for (const QString &placeholder : placeholders)
             QVERIFY2(bytes.contains(placeholder.toUtf8()), qPrintable(placeholder));
 

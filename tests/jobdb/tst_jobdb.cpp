@@ -29,7 +29,15 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The data row's name, for files of its own.
+QString dataTag()
+{
+    return QString::fromUtf8(QTest::currentDataTag());
+}
 
 // Billable rows, Nulls and empty texts, letters differing only in case (also
 // beyond ASCII), and ID 40 stored before ID 4 so that ORDER BY has work to do.
@@ -353,13 +361,14 @@ void TestJobDb::services_data()
     QTest::addColumn<double>("invoice");
     QTest::addColumn<QStringList>("services");
 
-    QTest::addRow("case differences are one service") << 2001.0 << QStringList{"site survey", "wiring"};
-    QTest::addRow("non-ASCII case pairs, ascending") << 2007.0 << QStringList{"ärger", "éclair", "ω-meter"};
-    QTest::addRow("Null service left out") << 2003.0 << QStringList{"repairs"};
+    QTest::addRow("case differences are one service") << 2001.0 << QStringList{u"site survey"_s, u"wiring"_s};
+    QTest::addRow("non-ASCII case pairs, ascending")
+        << 2007.0 << QStringList{u"ärger"_s, u"éclair"_s, u"ω-meter"_s};
+    QTest::addRow("Null service left out") << 2003.0 << QStringList{u"repairs"_s};
     QTest::addRow("Null hours not billable") << 2004.0 << QStringList{};
     QTest::addRow("empty texts not billable") << 2008.0 << QStringList{};
     QTest::addRow("fractional number matches nothing") << 2001.5 << QStringList{};
-    QTest::addRow("apostrophe") << 2005.0 << QStringList{"bob's audit", "travel"};
+    QTest::addRow("apostrophe") << 2005.0 << QStringList{u"bob's audit"_s, u"travel"_s};
 }
 
 void TestJobDb::services()
@@ -404,12 +413,13 @@ void TestJobDb::paths_data()
     QTest::addColumn<double>("invoice");
     QTest::addColumn<QStringList>("paths");
 
-    QTest::addRow("one path") << 2001.0 << QStringList{"/jobs/a.txt"};
-    QTest::addRow("case variants, Null and 'save new file' left out") << 2007.0 << QStringList{"/jobs/c.txt"};
+    QTest::addRow("one path") << 2001.0 << QStringList{u"/jobs/a.txt"_s};
+    QTest::addRow("case variants, Null and 'save new file' left out")
+        << 2007.0 << QStringList{u"/jobs/c.txt"_s};
     QTest::addRow("only Save New File") << 2002.0 << QStringList{};
     QTest::addRow("only empty paths") << 2003.0 << QStringList{};
     QTest::addRow("only a Null path") << 2009.0 << QStringList{};
-    QTest::addRow("rows not billable still count") << 2004.0 << QStringList{"/jobs/b.txt"};
+    QTest::addRow("rows not billable still count") << 2004.0 << QStringList{u"/jobs/b.txt"_s};
 }
 
 void TestJobDb::paths()
@@ -592,9 +602,8 @@ void TestJobDb::livedInFiles()
     QFETCH(bool, droppedColumn);
     QFETCH(QVariantList, ids);
     QFETCH(QVariantList, invoices);
-    const QString path =
-        writeFixtureDatabase(m_dir, QStringLiteral("lived-%1.mdb").arg(QTest::currentDataTag()),
-                             livedInDescription(format, history, droppedColumn));
+    const QString path = writeFixtureDatabase(m_dir, QStringLiteral("lived-%1.mdb").arg(dataTag()),
+                                              livedInDescription(format, history, droppedColumn));
     const auto database = engine().Workspaces(0).OpenDatabase(path);
     QCOMPARE(column(jobdb::billableInvoices(*database), QStringLiteral("InvoiceID")), invoices);
 
@@ -680,7 +689,7 @@ void TestJobDb::brokenPointers()
     QFETCH(QString, format);
     QFETCH(QString, history);
     QFETCH(QString, reason);
-    const QString name = QStringLiteral("pointer-%1.mdb").arg(QTest::currentDataTag());
+    const QString name = QStringLiteral("pointer-%1.mdb").arg(dataTag());
     const QString plain = writeFixtureDatabase(m_dir, name, livedInDescription(format, {}));
     const QList<quint32> pages = jobDataPages(plain, format == QLatin1String("V1997") ? 2048 : 4096);
     QCOMPARE(pages.size(), 4);
@@ -742,7 +751,7 @@ void TestJobDb::longValueLoops()
             "@table Other\nID:LONG\tNote:MEMO\n1\t%4\n%5")
             .arg(format, memo, history, memo.toUpper(), otherHistory);
     const QString path =
-        writeFixtureDatabase(m_dir, QStringLiteral("loop-%1.mdb").arg(QTest::currentDataTag()), description);
+        writeFixtureDatabase(m_dir, QStringLiteral("loop-%1.mdb").arg(dataTag()), description);
     const auto database = engine().Workspaces(0).OpenDatabase(path);
     const QString sql = QStringLiteral("SELECT Note FROM Vornel ORDER BY ID");
     if (!loops) {
@@ -787,7 +796,7 @@ void TestJobDb::decimals()
 void TestJobDb::unknownColumnType()
 {
     const QString path =
-        writeFixtureDatabase(m_dir, QStringLiteral("unknown-type.mdb"), livedInDescription("V2000", {}));
+        writeFixtureDatabase(m_dir, QStringLiteral("unknown-type.mdb"), livedInDescription(u"V2000"_s, {}));
     const QList<quint32> pages = jobDataPages(path, 4096);
     QVERIFY(!pages.isEmpty());
     QFile file(path);
@@ -861,8 +870,7 @@ void TestJobDb::fileErrors()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, number);
-    const QString path =
-        QDir(m_dir.path()).filePath(QStringLiteral("bad-%1.mdb").arg(QTest::currentDataTag()));
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("bad-%1.mdb").arg(dataTag()));
     if (content == "<folder>") {
         QVERIFY(QDir().mkpath(path));
     } else if (content != "<missing>") {
@@ -948,7 +956,7 @@ void TestJobDb::damagedFiles()
     QString rows;
     for (int id = 1; id <= 3000; ++id)
         rows += QStringLiteral("%1\t%2\tService %1\t1\t2\t/jobs/%1.txt\n").arg(id).arg(2000 + id % 40);
-    const QString name = QStringLiteral("damaged-%1.mdb").arg(QTest::currentDataTag());
+    const QString name = QStringLiteral("damaged-%1.mdb").arg(dataTag());
     const QString path = writeFixtureDatabase(m_dir, name, jobDescription(rows));
     const qint64 size = QFileInfo(path).size();
     QVERIFY(size % 4096 == 0 && size > 10 * 4096);
@@ -1004,7 +1012,7 @@ void TestJobDb::queryErrors_data()
     QTest::addRow("unknown column") << "SELECT Customer FROM Vornel" << QVariantList{} << 3061
                                     << "Too few parameters. Expected 1.";
     QTest::addRow("unknown column in WHERE")
-        << "SELECT DISTINCT Service1 FROM Vornel WHERE Servise = ?" << QVariantList{QString("x")} << 3061
+        << "SELECT DISTINCT Service1 FROM Vornel WHERE Servise = ?" << QVariantList{u"x"_s} << 3061
         << "Too few parameters. Expected 1.";
     QTest::addRow("two unknown columns")
         << "SELECT Foo, Bar FROM Vornel" << QVariantList{} << 3061 << "Too few parameters. Expected 2.";
@@ -1377,8 +1385,7 @@ void TestJobDb::writtenWhileRead()
         jobdb::billableInvoices(*engine().Workspaces(0).OpenDatabase(source)), QStringLiteral("InvoiceID"));
     QCOMPARE(invoices.size(), 40);
 
-    const QString path =
-        QDir(m_dir.path()).filePath(QStringLiteral("written-%1.mdb").arg(QTest::currentDataTag()));
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("written-%1.mdb").arg(dataTag()));
     const bool copy = writing == QLatin1String("copy");
     {
         QFile file(path);

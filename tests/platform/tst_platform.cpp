@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -221,7 +222,7 @@ void TestPlatform::runtimeErrors()
     const Error e = runtimeError(number);
     QCOMPARE(e.number(), number);
     QCOMPARE(e.description(), description);
-    QCOMPARE(QString::fromUtf8(e.what()), QString::number(number) + ": " + description);
+    QCOMPARE(QString::fromUtf8(e.what()), QString::number(number) + u": "_s + description);
 }
 
 void TestPlatform::numberText_data()
@@ -372,8 +373,8 @@ void TestPlatform::moneyText_data()
     QTest::addRow("us negative") << "en_US" << -1234.5 << "($1,234.50)";
     QTest::addRow("gb pound becomes dollar") << "en_GB" << 140.5 << "$140.50";
     QTest::addRow("gb negative") << "en_GB" << -140.5 << "($140.50)";
-    QTest::addRow("de euro untouched") << "de_DE" << 1234.5 << "1.234,50" + nbsp + "€";
-    QTest::addRow("de negative") << "de_DE" << -1234.5 << "-1.234,50" + nbsp + "€";
+    QTest::addRow("de euro untouched") << "de_DE" << 1234.5 << u"1.234,50"_s + nbsp + u"€"_s;
+    QTest::addRow("de negative") << "de_DE" << -1234.5 << u"-1.234,50"_s + nbsp + u"€"_s;
     // No LANG, LANG=C or C.UTF-8: the C locale names no currency and gets en_US's format.
     QTest::addRow("C") << "C" << 140.5 << "$140.50";
     QTest::addRow("C grouping") << "C" << 1234.5 << "$1,234.50";
@@ -382,11 +383,13 @@ void TestPlatform::moneyText_data()
     QTest::addRow("C.UTF-8") << "C.UTF-8" << 140.5 << "$140.50";
     QTest::addRow("POSIX") << "POSIX" << 140.5 << "$140.50";
     // Other locales without a currency keep their own format, with "$".
-    QTest::addRow("eo no currency") << "eo" << 1234.5 << "$" + nbsp + "1" + nbsp + "234,50";
-    QTest::addRow("eo negative") << "eo" << -1234.5 << "$" + nbsp + QChar(0x2212) + "1" + nbsp + "234,50";
+    QTest::addRow("eo no currency") << "eo" << 1234.5 << u"$"_s + nbsp + u"1"_s + nbsp + u"234,50"_s;
+    QTest::addRow("eo negative") << "eo" << -1234.5
+                                 << u"$"_s + nbsp + QChar(0x2212) + u"1"_s + nbsp + u"234,50"_s;
     QTest::addRow("en_001 no currency") << "en_001" << -1234.5 << "($1,234.50)";
     // A currency named by its code only is a currency: unchanged.
-    QTest::addRow("en_CH code only") << "en_CH" << 1234.5 << "CHF" + nbsp + "1" + QChar(0x2019) + "234.50";
+    QTest::addRow("en_CH code only") << "en_CH" << 1234.5
+                                     << u"CHF"_s + nbsp + u"1"_s + QChar(0x2019) + u"234.50"_s;
 }
 
 void TestPlatform::moneyText()
@@ -485,9 +488,9 @@ void TestPlatform::int16Arithmetic()
     QFETCH(int, error);
     qint16 got = 0;
     const int thrown = errorOf([&] {
-        if (operation == "round")
+        if (operation == "round"_L1)
             got = toInt16(a);
-        else if (operation == "add")
+        else if (operation == "add"_L1)
             got = add16(qint16(a), qint16(b));
         else
             got = subtract16(qint16(a), qint16(b));
@@ -570,41 +573,47 @@ void TestPlatform::lineReader_data()
     const int ascii = int(TextEncoding::Ascii);
     const int utf8 = int(TextEncoding::Utf8);
     const int ansi = int(TextEncoding::Windows1252);
-    QTest::addRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"} << ascii;
-    QTest::addRow("LF") << QByteArray("one\ntwo\n") << QStringList{"one", "two"} << ascii;
-    QTest::addRow("CR") << QByteArray("one\rtwo\r") << QStringList{"one", "two"} << ascii;
-    QTest::addRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"} << ascii;
-    QTest::addRow("no final line end") << QByteArray("one\r\ntwo") << QStringList{"one", "two"} << ascii;
+    QTest::addRow("CR LF") << QByteArray("one\r\ntwo\r\n") << QStringList{u"one"_s, u"two"_s} << ascii;
+    QTest::addRow("LF") << QByteArray("one\ntwo\n") << QStringList{u"one"_s, u"two"_s} << ascii;
+    QTest::addRow("CR") << QByteArray("one\rtwo\r") << QStringList{u"one"_s, u"two"_s} << ascii;
+    QTest::addRow("mixed") << QByteArray("a\r\nb\nc\rd") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}
+                           << ascii;
+    QTest::addRow("no final line end")
+        << QByteArray("one\r\ntwo") << QStringList{u"one"_s, u"two"_s} << ascii;
     QTest::addRow("blank lines kept")
-        << QByteArray("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"} << ascii;
-    QTest::addRow("only a line end") << QByteArray("\r\n") << QStringList{""} << ascii;
-    QTest::addRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"} << ascii;
-    QTest::addRow("spaces kept") << QByteArray("  lead\r\ntrail  \r\n") << QStringList{"  lead", "trail  "}
-                                 << ascii;
+        << QByteArray("a\r\n\r\n\r\nb\r\n") << QStringList{u"a"_s, u""_s, u""_s, u"b"_s} << ascii;
+    QTest::addRow("only a line end") << QByteArray("\r\n") << QStringList{u""_s} << ascii;
+    QTest::addRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{u"a"_s, u""_s, u"b"_s} << ascii;
+    QTest::addRow("spaces kept") << QByteArray("  lead\r\ntrail  \r\n")
+                                 << QStringList{u"  lead"_s, u"trail  "_s} << ascii;
     QTest::addRow("empty file") << QByteArray() << QStringList{} << ascii;
-    QTest::addRow("utf8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QStringList{"café €"} << utf8;
-    QTest::addRow("utf8 BOM skipped") << QByteArray("\xef\xbb\xbfone\r\ntwo") << QStringList{"one", "two"}
-                                      << int(TextEncoding::Utf8WithByteOrderMark);
-    QTest::addRow("1252") << QByteArray("caf\xe9 \x80\r\nna\xefve") << QStringList{"café €", "naïve"} << ansi;
-    QTest::addRow("1252 quotes") << QByteArray("\x93hi\x94") << QStringList{"\u201chi\u201d"} << ansi;
-    QTest::addRow("truncated utf8 is 1252") << QByteArray("a\xc3") << QStringList{"aÃ"} << ansi;
-    QTest::addRow("overlong utf8 is 1252") << QByteArray("\xc0\xaf") << QStringList{"À¯"} << ansi;
-    QTest::addRow("utf8 mark inside a file is text") << QByteArray("a\r\n\xef\xbb\xbf"
-                                                                   "b")
-                                                     << QStringList{"a", "\ufeffb"} << utf8;
+    QTest::addRow("utf8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << QStringList{u"café €"_s} << utf8;
+    QTest::addRow("utf8 BOM skipped")
+        << QByteArray("\xef\xbb\xbfone\r\ntwo") << QStringList{u"one"_s, u"two"_s}
+        << int(TextEncoding::Utf8WithByteOrderMark);
+    QTest::addRow("1252") << QByteArray("caf\xe9 \x80\r\nna\xefve") << QStringList{u"café €"_s, u"naïve"_s}
+                          << ansi;
+    QTest::addRow("1252 quotes") << QByteArray("\x93hi\x94") << QStringList{u"\u201chi\u201d"_s} << ansi;
+    QTest::addRow("truncated utf8 is 1252") << QByteArray("a\xc3") << QStringList{u"aÃ"_s} << ansi;
+    QTest::addRow("overlong utf8 is 1252") << QByteArray("\xc0\xaf") << QStringList{u"À¯"_s} << ansi;
+    QTest::addRow("utf8 mark inside a file is text")
+        << QByteArray("a\r\n\xef\xbb\xbf"
+                      "b")
+        << QStringList{u"a"_s, QString::fromUtf8("\ufeffb")} << utf8;
     QTest::addRow("utf8 BOM alone") << QByteArray("\xef\xbb\xbf") << QStringList{}
                                     << int(TextEncoding::Utf8WithByteOrderMark);
     const int le = int(TextEncoding::Utf16LittleEndian);
     const int be = int(TextEncoding::Utf16BigEndian);
-    QTest::addRow("utf16 LE") << utf16le("one\r\ntwo\rthree\nfour\r\n")
-                              << QStringList{"one", "two", "three", "four"} << le;
-    QTest::addRow("utf16 BE") << utf16be("caf\u00e9 \u20ac\r\n\U0001F600")
-                              << QStringList{"café €", "\U0001F600"} << be;
+    QTest::addRow("utf16 LE") << utf16le(u"one\r\ntwo\rthree\nfour\r\n"_s)
+                              << QStringList{u"one"_s, u"two"_s, u"three"_s, u"four"_s} << le;
+    QTest::addRow("utf16 BE") << utf16be(u"caf\u00e9 \u20ac\r\n\U0001F600"_s)
+                              << QStringList{u"café €"_s, u"\U0001F600"_s} << be;
     QTest::addRow("utf16 LE, CR LF units not bytes")
-        << utf16le(QString(QChar(0x0d0a)) + "\n" + QChar(0x0a0d))
+        << utf16le(QString(QChar(0x0d0a)) + u"\n"_s + QChar(0x0a0d))
         << QStringList{QString(QChar(0x0d0a)), QString(QChar(0x0a0d))} << le;
     QTest::addRow("utf16 LE, the mark alone") << QByteArray("\xff\xfe") << QStringList{} << le;
-    QTest::addRow("utf16 LE, half a unit at the end") << utf16le("a") + "b" << QStringList{"a\ufffd"} << le;
+    QTest::addRow("utf16 LE, half a unit at the end")
+        << utf16le(u"a"_s) + "b" << QStringList{u"a\ufffd"_s} << le;
 }
 
 void TestPlatform::lineReader()
@@ -613,7 +622,7 @@ void TestPlatform::lineReader()
     QFETCH(QStringList, lines);
     QFETCH(int, encoding);
     QTemporaryDir dir;
-    const QString path = dir.filePath("file.txt");
+    const QString path = dir.filePath(u"file.txt"_s);
     QVERIFY(writeBytes(path, bytes));
     LineReader reader(path);
     QStringList read;
@@ -631,29 +640,30 @@ void TestPlatform::lineReaderLongFiles_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("encoding");
     const int ascii = int(TextEncoding::Ascii);
-    const QString x(200000, 'x');
+    const QString x(200000, u'x');
     const QByteArray xBytes = x.toLatin1();
     QTest::addRow("line longer than the buffer")
-        << "a\r\n" + xBytes + "\r\nb" << QStringList{"a", x, "b"} << ascii;
+        << "a\r\n" + xBytes + "\r\nb" << QStringList{u"a"_s, x, u"b"_s} << ascii;
     QTest::addRow("last line longer than the buffer, no end marker")
-        << "a\n" + xBytes << QStringList{"a", x} << ascii;
+        << "a\n" + xBytes << QStringList{u"a"_s, x} << ascii;
     const QString euros(70000, QChar(0x20ac));
     QTest::addRow("utf8 sequences across the pieces of a long line")
-        << "a\n" + euros.toUtf8() + "\n\xc3\xa9" << QStringList{"a", euros, "é"} << int(TextEncoding::Utf8);
+        << "a\n" + euros.toUtf8() + "\n\xc3\xa9" << QStringList{u"a"_s, euros, u"é"_s}
+        << int(TextEncoding::Utf8);
     QTest::addRow("long 1252 line") << QByteArray(150000, '\xe9') + "\r\n"
                                     << QStringList{QString(150000, QChar(0xe9))}
                                     << int(TextEncoding::Windows1252);
-    QTest::addRow("long utf16 line") << utf16be(x + "\r\n\u20ac") << QStringList{x, "€"}
+    QTest::addRow("long utf16 line") << utf16be(x + u"\r\n\u20ac"_s) << QStringList{x, u"€"_s}
                                      << int(TextEncoding::Utf16BigEndian);
-    const QString edge(65535, 'e');
+    const QString edge(65535, u'e');
     QTest::addRow("CR LF across the buffer's edge")
-        << edge.toLatin1() + "\r\ny" << QStringList{edge, "y"} << ascii;
+        << edge.toLatin1() + "\r\ny" << QStringList{edge, u"y"_s} << ascii;
     QTest::addRow("two CRs across the buffer's edge")
-        << edge.toLatin1() + "\r\ry" << QStringList{edge, "", "y"} << ascii;
+        << edge.toLatin1() + "\r\ry" << QStringList{edge, u""_s, u"y"_s} << ascii;
     QTest::addRow("1252 decided by the last byte")
-        << "a\r\n" + xBytes + "\r\n\x80" << QStringList{"a", x, "€"} << int(TextEncoding::Windows1252);
+        << "a\r\n" + xBytes + "\r\n\x80" << QStringList{u"a"_s, x, u"€"_s} << int(TextEncoding::Windows1252);
     QTest::addRow("utf8 cut off at the end of a long file")
-        << "a\r\n" + xBytes + "\xc3" << QStringList{"a", x + "Ã"} << int(TextEncoding::Windows1252);
+        << "a\r\n" + xBytes + "\xc3" << QStringList{u"a"_s, x + u"Ã"_s} << int(TextEncoding::Windows1252);
 }
 
 void TestPlatform::lineReaderLongFiles()
@@ -662,7 +672,7 @@ void TestPlatform::lineReaderLongFiles()
     QFETCH(QStringList, lines);
     QFETCH(int, encoding);
     QTemporaryDir dir;
-    const QString path = dir.filePath("long.txt");
+    const QString path = dir.filePath(u"long.txt"_s);
     QVERIFY(writeBytes(path, bytes));
     {
         LineReader reader(path);
@@ -689,10 +699,10 @@ void TestPlatform::lineReaderLongFiles()
 void TestPlatform::lineReaderPastEnd()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("file.txt");
+    const QString path = dir.filePath(u"file.txt"_s);
     QVERIFY(writeBytes(path, "only\r\n"));
     LineReader reader(path);
-    QCOMPARE(reader.readLine(), QString("only"));
+    QCOMPARE(reader.readLine(), u"only"_s);
     QVERIFY(reader.atEnd());
     QCOMPARE(errorOf([&] { reader.readLine(); }), 62);
 }
@@ -718,14 +728,14 @@ void TestPlatform::lineReaderErrors()
     QFETCH(QString, relativePath);
     QFETCH(int, error);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("sub"));
-    QVERIFY(writeBytes(dir.filePath("present.txt"), "x"));
-    QVERIFY(makeFifo(dir.filePath("fifo")));
-    QVERIFY(QFile::link(dir.filePath("fifo"), dir.filePath("fifo-link")));
-    QVERIFY(makeSocketFile(dir.filePath("socket")));
-    const QString path = relativePath.isEmpty()         ? QString()
-                         : relativePath.startsWith('/') ? relativePath
-                                                        : dir.filePath(relativePath);
+    QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+    QVERIFY(writeBytes(dir.filePath(u"present.txt"_s), "x"));
+    QVERIFY(makeFifo(dir.filePath(u"fifo"_s)));
+    QVERIFY(QFile::link(dir.filePath(u"fifo"_s), dir.filePath(u"fifo-link"_s)));
+    QVERIFY(makeSocketFile(dir.filePath(u"socket"_s)));
+    const QString path = relativePath.isEmpty()          ? QString()
+                         : relativePath.startsWith(u'/') ? relativePath
+                                                         : dir.filePath(relativePath);
     QCOMPARE(errorOf([&] { LineReader reader(path); }), error);
 }
 
@@ -736,7 +746,7 @@ void TestPlatform::lineReaderPermissionDenied()
     if (runningAsRoot())
         QSKIP("root reads files regardless of their permission bits");
     QTemporaryDir dir;
-    const QString path = dir.filePath("locked.txt");
+    const QString path = dir.filePath(u"locked.txt"_s);
     QVERIFY(writeBytes(path, "secret"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     QCOMPARE(errorOf([&] { LineReader reader(path); }), 70);
@@ -770,9 +780,9 @@ void TestPlatform::writeTextFile_data()
                                      << QByteArray("\xfe\xff\xd8\x3d\xde\x00", 6);
     // The text is encoded in pieces; a pair of surrogates stays whole.
     QTest::addRow("astral at the edge of a piece")
-        << QString(16383, 'a') + "\U0001F600" << utf8 << QByteArray(16383, 'a') + "\xf0\x9f\x98\x80";
+        << QString(16383, u'a') + u"\U0001F600"_s << utf8 << QByteArray(16383, 'a') + "\xf0\x9f\x98\x80";
     QTest::addRow("1252 astral at the edge of a piece")
-        << QString(16383, 'a') + "\U0001F600" << ansi << QByteArray(16383, 'a') + "&#128512;";
+        << QString(16383, u'a') + u"\U0001F600"_s << ansi << QByteArray(16383, 'a') + "&#128512;";
 }
 
 void TestPlatform::writeTextFile()
@@ -781,7 +791,7 @@ void TestPlatform::writeTextFile()
     QFETCH(int, encoding);
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
-    const QString path = dir.filePath("out.htm");
+    const QString path = dir.filePath(u"out.htm"_s);
     platform::writeTextFile(path, text, TextEncoding(encoding));
     QCOMPARE(readBytes(path), bytes);
 }
@@ -789,11 +799,11 @@ void TestPlatform::writeTextFile()
 void TestPlatform::writeTextFileReplacesWholeFile()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("out.htm");
+    const QString path = dir.filePath(u"out.htm"_s);
     QVERIFY(writeBytes(path, "a much longer old content\r\n"));
-    platform::writeTextFile(path, "new", TextEncoding::Utf8);
+    platform::writeTextFile(path, u"new"_s, TextEncoding::Utf8);
     QCOMPARE(readBytes(path), QByteArray("new"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.htm"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.htm"_s});
 }
 
 void TestPlatform::writeTextFileErrors_data()
@@ -811,14 +821,14 @@ void TestPlatform::writeTextFileErrors()
     QFETCH(QString, relativePath);
     QFETCH(int, error);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("sub"));
-    const QString readOnly = dir.filePath("readonly.htm");
+    QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+    const QString readOnly = dir.filePath(u"readonly.htm"_s);
     QVERIFY(writeBytes(readOnly, "keep me"));
     QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QString path = relativePath.isEmpty() ? QString() : dir.filePath(relativePath);
-    QCOMPARE(errorOf([&] { platform::writeTextFile(path, "new text", TextEncoding::Utf8); }), error);
+    QCOMPARE(errorOf([&] { platform::writeTextFile(path, u"new text"_s, TextEncoding::Utf8); }), error);
     QCOMPARE(readBytes(readOnly), QByteArray("keep me"));
-    QVERIFY(QFileInfo(dir.filePath("sub")).isDir());
+    QVERIFY(QFileInfo(dir.filePath(u"sub"_s)).isDir());
 }
 
 // Root may create files in any folder, so a read-only folder stops only others.
@@ -827,10 +837,11 @@ void TestPlatform::writeTextFileReadOnlyFolder()
     if (runningAsRoot())
         QSKIP("root writes into folders regardless of their permission bits");
     QTemporaryDir dir;
-    const QString folder = dir.filePath("locked");
-    QVERIFY(QDir(dir.path()).mkdir("locked"));
+    const QString folder = dir.filePath(u"locked"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"locked"_s));
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const int error = errorOf([&] { platform::writeTextFile(folder + "/out.htm", "x", TextEncoding::Utf8); });
+    const int error =
+        errorOf([&] { platform::writeTextFile(folder + u"/out.htm"_s, u"x"_s, TextEncoding::Utf8); });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(error, 70);
 }
@@ -858,16 +869,16 @@ void TestPlatform::writeTextFileDiskFull()
     SmallFileSystem disk(64);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.why()));
-    const QString path = disk.filePath("invoice.htm");
+    const QString path = disk.filePath(u"invoice.htm"_s);
     if (!old.isEmpty())
         QVERIFY(writeBytes(path, old));
     QVERIFY(disk.fillLeaving(room));
-    const QString text(20000, 'i'); // five pages
+    const QString text(20000, u'i'); // five pages
     QCOMPARE(errorOf([&] { platform::writeTextFile(path, text, TextEncoding::Ascii, FileSync(sync)); }),
              error);
     QCOMPARE(readBytes(path), error ? (old.isEmpty() ? QByteArray("<unreadable>") : old) : text.toLatin1());
     // No partial file and no temporary one left behind.
-    const QStringList expected = old.isEmpty() && error ? QStringList{} : QStringList{"invoice.htm"};
+    const QStringList expected = old.isEmpty() && error ? QStringList{} : QStringList{u"invoice.htm"_s};
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), expected);
 }
 
@@ -891,10 +902,10 @@ void TestPlatform::writeTextFileSyncFails()
     QFETCH(int, sync);
     QFETCH(int, error);
     QTemporaryDir dir;
-    const QString path = dir.filePath("invoice.htm");
+    const QString path = dir.filePath(u"invoice.htm"_s);
     if (!old.isEmpty())
         QVERIFY(writeBytes(path, old));
-    const QString text = "new invoice\r\n";
+    const QString text = u"new invoice\r\n"_s;
     {
         const FailingSync failing(dir.path(), ENOSPC);
         QCOMPARE(errorOf([&] { platform::writeTextFile(path, text, TextEncoding::Ascii, FileSync(sync)); }),
@@ -902,7 +913,7 @@ void TestPlatform::writeTextFileSyncFails()
     }
     QCOMPARE(readBytes(path), error ? (old.isEmpty() ? QByteArray("<unreadable>") : old) : text.toLatin1());
     // No temporary file left behind.
-    const QStringList expected = old.isEmpty() && error ? QStringList{} : QStringList{"invoice.htm"};
+    const QStringList expected = old.isEmpty() && error ? QStringList{} : QStringList{u"invoice.htm"_s};
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
 }
 
@@ -922,24 +933,24 @@ void TestPlatform::writeTextFileSpecialTargets()
     QFETCH(QString, kind);
     QFETCH(int, error);
     QTemporaryDir dir;
-    QString path = dir.filePath("target");
+    QString path = dir.filePath(u"target"_s);
     std::unique_ptr<FifoReader> reader;
-    if (kind.contains("fifo")) {
+    if (kind.contains("fifo"_L1)) {
         QVERIFY(makeFifo(path));
-        if (kind == "fifo") {
+        if (kind == "fifo"_L1) {
             reader = std::make_unique<FifoReader>(path);
             QVERIFY(reader->isOpen());
         }
-    } else if (kind == "link") {
-        QVERIFY(writeBytes(dir.filePath("real.htm"), "old"));
-        QVERIFY(QFile::link(dir.filePath("real.htm"), path));
+    } else if (kind == "link"_L1) {
+        QVERIFY(writeBytes(dir.filePath(u"real.htm"_s), "old"));
+        QVERIFY(QFile::link(dir.filePath(u"real.htm"_s), path));
     } else if (!makeNullDevice(path)) {
         QSKIP("no device node can be made here (needs root and CAP_MKNOD)");
     }
     struct stat before;
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
-    QCOMPARE(errorOf([&] { platform::writeTextFile(path, "invoice", TextEncoding::Ascii); }), error);
+    QCOMPARE(errorOf([&] { platform::writeTextFile(path, u"invoice"_s, TextEncoding::Ascii); }), error);
 
     struct stat after;
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
@@ -947,8 +958,8 @@ void TestPlatform::writeTextFileSpecialTargets()
     QCOMPARE(after.st_ino, before.st_ino);
     if (reader)
         QCOMPARE(reader->readAvailable(), QByteArray("invoice"));
-    if (kind == "link")
-        QCOMPARE(readBytes(dir.filePath("real.htm")), QByteArray("invoice"));
+    if (kind == "link"_L1)
+        QCOMPARE(readBytes(dir.filePath(u"real.htm"_s)), QByteArray("invoice"));
 }
 
 // A reader that has gone away fails the write; it does not end the program.
@@ -960,7 +971,7 @@ void TestPlatform::standardOutputWithoutReader()
     const int savedOutput = ::dup(STDOUT_FILENO);
     ::dup2(ends[1], STDOUT_FILENO);
     ::close(ends[1]);
-    const int error = errorOf([] { platform::writeStandardOutput("invoice", TextEncoding::Ascii); });
+    const int error = errorOf([] { platform::writeStandardOutput(u"invoice"_s, TextEncoding::Ascii); });
     ::dup2(savedOutput, STDOUT_FILENO);
     ::close(savedOutput);
     QCOMPARE(error, 75);
@@ -1000,7 +1011,7 @@ void TestPlatform::createError()
     } else {
         QCOMPARE(box.messages.size(), 1);
         QCOMPARE(box.messages[0].prompt, prompt);
-        QCOMPARE(box.messages[0].title, QString("Error"));
+        QCOMPARE(box.messages[0].title, u"Error"_s);
         QCOMPARE(box.messages[0].style, 48);
     }
     QCOMPARE(err.number(), current);
@@ -1031,7 +1042,7 @@ void TestPlatform::runGuarded()
     QFETCH(int, seenByCheck);
     QFETCH(QString, description);
     CurrentError err;
-    err.set(Error(99, "left over"));
+    err.set(Error(99, u"left over"_s));
     bool afterFailure = false;
     int checked = -99;
     QString checkedDescription;
@@ -1078,16 +1089,18 @@ void TestPlatform::nameFilters_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("nameFilters");
     QTest::addRow("pattern in description")
-        << "Vornel Database (*.mdb)|*.mdb" << QStringList{"Vornel Database (*.mdb) (*.mdb)"};
-    QTest::addRow("pattern added") << "Vornel Database|*.mdb" << QStringList{"Vornel Database (*.mdb)"};
+        << "Vornel Database (*.mdb)|*.mdb" << QStringList{u"Vornel Database (*.mdb) (*.mdb)"_s};
+    QTest::addRow("pattern added") << "Vornel Database|*.mdb" << QStringList{u"Vornel Database (*.mdb)"_s};
     QTest::addRow("trailing bar") << "HTML (*.htm)|*.htm|All Files|*.*|"
-                                  << QStringList{"HTML (*.htm) (*.htm)", "All Files (*)"};
-    QTest::addRow("every file") << "All Files (*.*)|*.*" << QStringList{"All Files (*.*) (*)"};
-    QTest::addRow("several patterns") << "Web pages|*.htm;*.html" << QStringList{"Web pages (*.htm *.html)"};
+                                  << QStringList{u"HTML (*.htm) (*.htm)"_s, u"All Files (*)"_s};
+    QTest::addRow("every file") << "All Files (*.*)|*.*" << QStringList{u"All Files (*.*) (*)"_s};
+    QTest::addRow("several patterns")
+        << "Web pages|*.htm;*.html" << QStringList{u"Web pages (*.htm *.html)"_s};
     QTest::addRow("several patterns in description")
-        << "Web pages (*.htm;*.html)|*.htm;*.html" << QStringList{"Web pages (*.htm;*.html) (*.htm *.html)"};
-    QTest::addRow("other parentheses kept") << "Pages (web)|*.htm" << QStringList{"Pages (web) (*.htm)"};
-    QTest::addRow("description without pattern") << "A|*.a|B" << QStringList{"A (*.a)"};
+        << "Web pages (*.htm;*.html)|*.htm;*.html"
+        << QStringList{u"Web pages (*.htm;*.html) (*.htm *.html)"_s};
+    QTest::addRow("other parentheses kept") << "Pages (web)|*.htm" << QStringList{u"Pages (web) (*.htm)"_s};
+    QTest::addRow("description without pattern") << "A|*.a|B" << QStringList{u"A (*.a)"_s};
     QTest::addRow("empty") << "" << QStringList{};
 }
 
@@ -1102,25 +1115,25 @@ void TestPlatform::dialogRequest()
 {
     ScriptedDialog backend;
     CommonDialog cd(backend);
-    cd.DialogTitle = "Save Invoice";
-    cd.Filter = "HTML (*.htm)|*.htm|";
+    cd.DialogTitle = u"Save Invoice"_s;
+    cd.Filter = u"HTML (*.htm)|*.htm|"_s;
     cd.Flags = CommonDialog::OverwritePrompt;
-    cd.InitDir = "/tmp/invoices";
-    cd.FileName = "previous.htm";
-    backend.choose("/tmp/invoices/7.htm");
+    cd.InitDir = u"/tmp/invoices"_s;
+    cd.FileName = u"previous.htm"_s;
+    backend.choose(u"/tmp/invoices/7.htm"_s);
     cd.ShowSave();
     QCOMPARE(backend.requests.size(), 1);
     const FileDialogRequest &r = backend.requests[0];
     QVERIFY(r.save);
-    QCOMPARE(r.title, QString("Save Invoice"));
-    QCOMPARE(r.nameFilters, QStringList{"HTML (*.htm) (*.htm)"});
-    QCOMPARE(r.initialDirectory, QString("/tmp/invoices"));
-    QCOMPARE(r.fileName, QString("previous.htm"));
+    QCOMPARE(r.title, u"Save Invoice"_s);
+    QCOMPARE(r.nameFilters, QStringList{u"HTML (*.htm) (*.htm)"_s});
+    QCOMPARE(r.initialDirectory, u"/tmp/invoices"_s);
+    QCOMPARE(r.fileName, u"previous.htm"_s);
     QVERIFY(r.confirmOverwrite);
-    QCOMPARE(cd.FileName, QString("/tmp/invoices/7.htm"));
+    QCOMPARE(cd.FileName, u"/tmp/invoices/7.htm"_s);
 
     cd.Flags = 0;
-    backend.choose("/db/jobs.mdb");
+    backend.choose(u"/db/jobs.mdb"_s);
     cd.ShowOpen();
     QVERIFY(!backend.requests[1].save);
     QVERIFY(!backend.requests[1].confirmOverwrite);
@@ -1130,13 +1143,13 @@ void TestPlatform::dialogKeepsFileName()
 {
     ScriptedDialog backend;
     CommonDialog cd(backend);
-    backend.choose("/db/first.mdb");
+    backend.choose(u"/db/first.mdb"_s);
     cd.ShowOpen();
-    backend.choose("/db/second.mdb");
+    backend.choose(u"/db/second.mdb"_s);
     cd.ShowOpen();
     QCOMPARE(backend.requests[0].fileName, QString());
-    QCOMPARE(backend.requests[1].fileName, QString("/db/first.mdb"));
-    QCOMPARE(cd.FileName, QString("/db/second.mdb"));
+    QCOMPARE(backend.requests[1].fileName, u"/db/first.mdb"_s);
+    QCOMPARE(cd.FileName, u"/db/second.mdb"_s);
 }
 
 void TestPlatform::dialogCancel_data()
@@ -1156,12 +1169,12 @@ void TestPlatform::dialogCancel()
     ScriptedDialog backend;
     CommonDialog cd(backend);
     cd.CancelError = cancelError;
-    cd.FileName = "/db/first.mdb";
+    cd.FileName = u"/db/first.mdb"_s;
     backend.cancel();
     QCOMPARE(errorOf([&] { cd.ShowOpen(); }), error);
     QCOMPARE(cd.FileName, fileName);
     if (error != 0)
-        QCOMPARE(runtimeErrorDescription(error), QString("Cancel was selected."));
+        QCOMPARE(runtimeErrorDescription(error), u"Cancel was selected."_s);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)

@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,14 +57,14 @@ void TestPlatformUi::messageBox()
     QtMessageBoxPresenter presenter;
     whileShown<QMessageBox>(
         [](QMessageBox *box) {
-            QCOMPARE(box->windowTitle(), QString("Error"));
-            QCOMPARE(box->text(), QString("53: File not found"));
+            QCOMPARE(box->windowTitle(), u"Error"_s);
+            QCOMPARE(box->text(), u"53: File not found"_s);
             QCOMPARE(box->icon(), QMessageBox::Warning);
             QCOMPARE(box->buttons().size(), 1);
             QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
             box->buttons().first()->click();
         },
-        [&] { presenter.showMessage("53: File not found", "Error", 48); });
+        [&] { presenter.showMessage(u"53: File not found"_s, u"Error"_s, 48); });
 }
 
 void TestPlatformUi::saveDialog()
@@ -71,22 +72,22 @@ void TestPlatformUi::saveDialog()
     QTemporaryDir dir;
     FileDialogRequest request;
     request.save = true;
-    request.title = "Save Invoice";
-    request.nameFilters = {"HTML (*.htm) (*.htm)", "All Files (*.*) (*)"};
+    request.title = u"Save Invoice"_s;
+    request.nameFilters = {u"HTML (*.htm) (*.htm)"_s, u"All Files (*.*) (*)"_s};
     request.filterIndex = 1;
     request.initialDirectory = dir.path();
-    request.fileName = "7.htm";
+    request.fileName = u"7.htm"_s;
     request.confirmOverwrite = true;
 
     QtFileDialogBackend backend;
     std::optional<QString> chosen;
     whileShown<QFileDialog>(
         [&](QFileDialog *dialog) {
-            QCOMPARE(dialog->windowTitle(), QString("Save Invoice"));
+            QCOMPARE(dialog->windowTitle(), u"Save Invoice"_s);
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
             QCOMPARE(dialog->nameFilters(), request.nameFilters);
             // The user reads the description as written, not the patterns Qt filters by.
-            QCOMPARE(dialog->selectedNameFilter(), QString("All Files (*.*)"));
+            QCOMPARE(dialog->selectedNameFilter(), u"All Files (*.*)"_s);
             QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
             QCOMPARE(QFileInfo(dialog->directory().path()).canonicalFilePath(),
                      QFileInfo(dir.path()).canonicalFilePath());
@@ -94,7 +95,7 @@ void TestPlatformUi::saveDialog()
         },
         [&] { chosen = backend.run(request); });
     QVERIFY(chosen.has_value());
-    QCOMPARE(QFileInfo(*chosen).fileName(), QString("7.htm"));
+    QCOMPARE(QFileInfo(*chosen).fileName(), u"7.htm"_s);
     QCOMPARE(QFileInfo(QFileInfo(*chosen).path()).canonicalFilePath(),
              QFileInfo(dir.path()).canonicalFilePath());
 }
@@ -102,10 +103,10 @@ void TestPlatformUi::saveDialog()
 void TestPlatformUi::openDialogCancel()
 {
     FileDialogRequest request;
-    request.title = "Open Database";
-    request.nameFilters = {"Vornel Database (*.mdb)"};
+    request.title = u"Open Database"_s;
+    request.nameFilters = {u"Vornel Database (*.mdb)"_s};
     QtFileDialogBackend backend;
-    std::optional<QString> chosen = QString("not cancelled");
+    std::optional<QString> chosen = u"not cancelled"_s;
     whileShown<QFileDialog>(
         [](QFileDialog *dialog) {
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);

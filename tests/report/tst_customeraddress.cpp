@@ -41,7 +41,7 @@ void tst_CustomerAddress::initTestCase()
     QVERIFY(m_jobsDir.isValid());
 
     const QDir jobs(m_jobsDir.path());
-    const auto job = [&jobs](const QString &name) { return jobs.filePath(name); };
+    const auto job = [&jobs](const char *name) { return jobs.filePath(QString::fromUtf8(name)); };
     writeBytes(job("118.job"), jobLines(118));
     writeBytes(job("119.job"), jobLines(119));
     writeBytes(job("122.job"), jobLines(122));

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using platform::ErrorNumber::Overflow;
 using platform::ErrorNumber::TypeMismatch;
 
@@ -108,7 +110,8 @@ private slots:
                                                           "4\t8\tDesign\t100\t1\t\n"
                                                           "5\t7\tDesign\t1.5\t45\t\n"
                                                           "6\t7\tTravel\t1\t0.5\t\n"));
-        const Grid workedRows = {{"Design", "3.5", "$40", "$140.00"}, {"Travel", "1", "$0.5", "$0.50"}};
+        const Grid workedRows = {{u"Design"_s, u"3.5"_s, u"$40"_s, u"$140.00"_s},
+                                 {u"Travel"_s, u"1"_s, u"$0.5"_s, u"$0.50"_s}};
 
         QTest::addRow("worked example, en_US")
             << "en_US" << worked << "7" << workedRows << "Grand Total: $140.50"
@@ -125,15 +128,15 @@ private slots:
                                           "5\t7\tDesign\t1,5\t45\t\n"
                                           "6\t7\tTravel\t1\t0,5\t\n"))
             << "7"
-            << Grid{{"Design", "3,5", "$40", QStringLiteral("140,00\u00a0\u20ac")},
-                    {"Travel", "1", "$0,5", QStringLiteral("0,50\u00a0\u20ac")}}
+            << Grid{{u"Design"_s, u"3,5"_s, u"$40"_s, QStringLiteral("140,00\u00a0\u20ac")},
+                    {u"Travel"_s, u"1"_s, u"$0,5"_s, QStringLiteral("0,50\u00a0\u20ac")}}
             << QStringLiteral("Grand Total: 140,50\u00a0\u20ac") << "Total Hours: 4,5";
 
         QTest::addRow("service with apostrophes")
             << "en_US"
             << description(QStringLiteral("1\t2\tO'Brien's 'survey'\t1\t10\t\n"
                                           "2\t2\tO'Brien's 'survey'\t2\t10\t\n"))
-            << "2" << Grid{{"O'Brien's 'survey'", "3", "$10", "$30.00"}} << "Grand Total: $30.00"
+            << "2" << Grid{{u"O'Brien's 'survey'"_s, u"3"_s, u"$10"_s, u"$30.00"_s}} << "Grand Total: $30.00"
             << "Total Hours: 3.0";
 
         QTest::addRow("one service at two prices: the lowest ID's price for all hours")
@@ -141,7 +144,7 @@ private slots:
             << description(QStringLiteral("10\t2\tAudit\t2\t50\t\n"
                                           "4\t2\tAudit\t1\t30\t\n"
                                           "12\t2\tAudit\t1\t70\t\n"))
-            << "2" << Grid{{"Audit", "4", "$30", "$120.00"}} << "Grand Total: $120.00"
+            << "2" << Grid{{u"Audit"_s, u"4"_s, u"$30"_s, u"$120.00"_s}} << "Grand Total: $120.00"
             << "Total Hours: 4.0";
 
         QTest::addRow("rows with empty or Null fields belong to no line")
@@ -155,7 +158,7 @@ private slots:
                                           "7\t2\tWork\t2\t9\t\n"
                                           "8\t2\tGhost\t\t5\t\n"
                                           "9\t2\tGhost\t5\t\\N\t\n"))
-            << "2" << Grid{{"Work", "2", "$9", "$18.00"}} << "Grand Total: $18.00"
+            << "2" << Grid{{u"Work"_s, u"2"_s, u"$9"_s, u"$18.00"_s}} << "Grand Total: $18.00"
             << "Total Hours: 2.0";
 
         QTest::addRow("services differing only in letter case form one line")
@@ -163,14 +166,15 @@ private slots:
             << description(QStringLiteral("3\t2\tDesign\t2\t50\t\n"
                                           "2\t2\tdesign\t1\t40\t\n"
                                           "4\t2\tDESIGN\t0.5\t60\t\n"))
-            << "2" << Grid{{"design", "3.5", "$40", "$140.00"}} << "Grand Total: $140.00"
+            << "2" << Grid{{u"design"_s, u"3.5"_s, u"$40"_s, u"$140.00"_s}} << "Grand Total: $140.00"
             << "Total Hours: 3.5";
 
         QTest::addRow("grand total at full precision, not of the rounded lines")
             << "en_US"
             << description(QStringLiteral("1\t2\tA\t1\t0.125\t\n"
                                           "2\t2\tB\t1\t0.125\t\n"))
-            << "2" << Grid{{"A", "1", "$0.125", "$0.13"}, {"B", "1", "$0.125", "$0.13"}}
+            << "2"
+            << Grid{{u"A"_s, u"1"_s, u"$0.125"_s, u"$0.13"_s}, {u"B"_s, u"1"_s, u"$0.125"_s, u"$0.13"_s}}
             << "Grand Total: $0.25"
             << "Total Hours: 2.0";
 
@@ -178,7 +182,8 @@ private slots:
             << "en_US"
             << description(QStringLiteral("1\t2\tA\t2\t25.5\t\n"
                                           "2\t2\tB\t1\t025.50\t\n"))
-            << "2" << Grid{{"A", "2", "$25.5", "$51.00"}, {"B", "1", "$025.50", "$25.50"}}
+            << "2"
+            << Grid{{u"A"_s, u"2"_s, u"$25.5"_s, u"$51.00"_s}, {u"B"_s, u"1"_s, u"$025.50"_s, u"$25.50"_s}}
             << "Grand Total: $76.50"
             << "Total Hours: 3.0";
 
@@ -186,28 +191,28 @@ private slots:
             << "en_US"
             << description(QStringLiteral("1\t2\tConsulting\t4\t10\t\n"
                                           "2\t2\tConsulting\t3.25\t10\t\n"))
-            << "2" << Grid{{"Consulting", "7.25", "$10", "$72.50"}} << "Grand Total: $72.50"
+            << "2" << Grid{{u"Consulting"_s, u"7.25"_s, u"$10"_s, u"$72.50"_s}} << "Grand Total: $72.50"
             << "Total Hours: 7.2";
 
         QTest::addRow("hours summed as numbers, not texts")
             << "en_US"
             << description(QStringLiteral("1\t2\tA\t0.1\t1\t\n"
                                           "2\t2\tA\t0.2\t1\t\n"))
-            << "2" << Grid{{"A", "0.3", "$1", "$0.30"}} << "Grand Total: $0.30"
+            << "2" << Grid{{u"A"_s, u"0.3"_s, u"$1"_s, u"$0.30"_s}} << "Grand Total: $0.30"
             << "Total Hours: 0.30";
 
         QTest::addRow("negative amount, en_GB")
             << "en_GB" << description(QStringLiteral("1\t2\tRefund\t2\t-5\t\n")) << "2"
-            << Grid{{"Refund", "2", "$-5", "($10.00)"}} << "Grand Total: ($10.00)"
+            << Grid{{u"Refund"_s, u"2"_s, u"$-5"_s, u"($10.00)"_s}} << "Grand Total: ($10.00)"
             << "Total Hours: 2.0";
 
         QTest::addRow("negative hours")
             << "en_US" << description(QStringLiteral("1\t2\tCorrection\t-2\t10\t\n")) << "2"
-            << Grid{{"Correction", "-2", "$10", "($20.00)"}} << "Grand Total: ($20.00)"
+            << Grid{{u"Correction"_s, u"-2"_s, u"$10"_s, u"($20.00)"_s}} << "Grand Total: ($20.00)"
             << "Total Hours: -2";
 
         QTest::addRow("zero hours") << "en_US" << description(QStringLiteral("1\t2\tIdle\t0\t10\t\n")) << "2"
-                                    << Grid{{"Idle", "0", "$10", "$0.00"}} << "Grand Total: $0.00"
+                                    << Grid{{u"Idle"_s, u"0"_s, u"$10"_s, u"$0.00"_s}} << "Grand Total: $0.00"
                                     << "Total Hours: 0.0";
 
         QTest::addRow("no billable rows") << "en_US" << description(QStringLiteral("1\t2\tIdle\t\t10\t\n"))
@@ -237,7 +242,9 @@ private slots:
                 << "en_US"
                 << QString(lived).replace(QStringLiteral("V2010"), QLatin1String(format)) +
                        QStringLiteral("@delete 1\n@move-twice 3\n@move 4\n@move-delete 6\n")
-                << "204" << Grid{{"Survey", "2.5", "$20", "$50.00"}, {"Design", "4", "$40", "$160.00"}}
+                << "204"
+                << Grid{{u"Survey"_s, u"2.5"_s, u"$20"_s, u"$50.00"_s},
+                        {u"Design"_s, u"4"_s, u"$40"_s, u"$160.00"_s}}
                 << "Grand Total: $210.00"
                 << "Total Hours: 6.5";
         }
@@ -249,7 +256,7 @@ private slots:
                               "Price:TEXT(50)\tPath:TEXT(255)\n"
                               "1\t2\tA\t1.5\t10\t\n"
                               "2\t2\tA\t2\t10\t\n")
-            << "2" << Grid{{"A", "3.5", "$10", "$35.00"}} << "Grand Total: $35.00"
+            << "2" << Grid{{u"A"_s, u"3.5"_s, u"$10"_s, u"$35.00"_s}} << "Grand Total: $35.00"
             << "Total Hours: 3.5";
     }
 
@@ -314,7 +321,8 @@ private slots:
 
         const QString good = QStringLiteral("1\t2\tAlpha\t1\t10\t\n"
                                             "2\t2\tBravo\t2\t10\t\n");
-        const Grid goodRows = {{"Alpha", "1", "$10", "$10.00"}, {"Bravo", "2", "$10", "$20.00"}};
+        const Grid goodRows = {{u"Alpha"_s, u"1"_s, u"$10"_s, u"$10.00"_s},
+                               {u"Bravo"_s, u"2"_s, u"$10"_s, u"$20.00"_s}};
 
         QTest::addRow("non-numeric price on the third service")
             << description(good + QStringLiteral("3\t2\tCharlie\t1\tten\t\n")) << "2" << int(TypeMismatch)
@@ -345,7 +353,7 @@ private slots:
         QFETCH(Grid, expectedRows);
 
         Outcome before;
-        before.rows = {{"Old", "1", "$1", "$1.00"}};
+        before.rows = {{u"Old"_s, u"1"_s, u"$1"_s, u"$1.00"_s}};
         before.grandTotal = QStringLiteral("Grand Total: $1.00");
         before.totalHours = QStringLiteral("Total Hours: 1.0");
         before.customer.line1 = QStringLiteral("Previous customer");
