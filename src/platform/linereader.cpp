@@ -194,6 +194,10 @@ QString LineReader::decode(const char *bytes, qsizetype size)
         return QString::fromLatin1(bytes, size);
     case TextEncoding::Utf8:
     case TextEncoding::Utf8WithByteOrderMark:
+        // fromUtf8 drops a byte-order mark at the start, but past the file's
+        // start the mark is a character of the line, as in a long line.
+        if (size >= 3 && std::memcmp(bytes, "\xef\xbb\xbf", 3) == 0)
+            return QChar(0xfeff) + QString::fromUtf8(bytes + 3, size - 3);
         return QString::fromUtf8(bytes, size);
     case TextEncoding::Windows1252:
         if (!m_windows1252.isValid())

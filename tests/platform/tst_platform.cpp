@@ -596,10 +596,9 @@ void TestPlatform::lineReader_data()
     QTest::addRow("1252 quotes") << QByteArray("\x93hi\x94") << QStringList{u"\u201chi\u201d"_s} << ansi;
     QTest::addRow("truncated utf8 is 1252") << QByteArray("a\xc3") << QStringList{u"aÃ"_s} << ansi;
     QTest::addRow("overlong utf8 is 1252") << QByteArray("\xc0\xaf") << QStringList{u"À¯"_s} << ansi;
-    QTest::addRow("utf8 mark inside a file is text")
-        << QByteArray("a\r\n\xef\xbb\xbf"
-                      "b")
-        << QStringList{u"a"_s, QString::fromUtf8("\ufeffb")} << utf8;
+    QTest::addRow("utf8 mark inside a file is text") << QByteArray("a\r\n\xef\xbb\xbf"
+                                                                   "b")
+                                                     << QStringList{u"a"_s, u"\ufeffb"_s} << utf8;
     QTest::addRow("utf8 BOM alone") << QByteArray("\xef\xbb\xbf") << QStringList{}
                                     << int(TextEncoding::Utf8WithByteOrderMark);
     const int le = int(TextEncoding::Utf16LittleEndian);
@@ -649,6 +648,9 @@ void TestPlatform::lineReaderLongFiles_data()
     const QString euros(70000, QChar(0x20ac));
     QTest::addRow("utf8 sequences across the pieces of a long line")
         << "a\n" + euros.toUtf8() + "\n\xc3\xa9" << QStringList{u"a"_s, euros, u"é"_s}
+        << int(TextEncoding::Utf8);
+    QTest::addRow("utf8 mark at the start of a long line is text")
+        << "a\n\xef\xbb\xbf" + euros.toUtf8() << QStringList{u"a"_s, QChar(0xfeff) + euros}
         << int(TextEncoding::Utf8);
     QTest::addRow("long 1252 line") << QByteArray(150000, '\xe9') + "\r\n"
                                     << QStringList{QString(150000, QChar(0xe9))}
