@@ -8,7 +8,7 @@ invoices=${2:-40}
 bin="$build/bin"
 for tool in jobdb_bench vornel-mdb-reader vornel-benchdb; do
     if [ ! -x "$bin/$tool" ]; then
-        echo "missing $bin/$tool: cmake --build $build --target jobdb_bench vornel-benchdb" >&2
+        echo "missing $bin/$tool: build with the benchmarks (bash scripts/build.sh test, or -DVORNEL_BUILD_BENCHMARKS=ON)" >&2
         exit 1
     fi
 done

@@ -6,6 +6,10 @@
 # Usage: bench/run-startup.sh [BUILD_DIR]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
+[ -x "$build/bin/startup_bench" ] || {
+    echo "missing $build/bin/startup_bench: build with the benchmarks (bash scripts/build.sh test, or -DVORNEL_BUILD_BENCHMARKS=ON)" >&2
+    exit 1
+}
 runs=20
 median_ms() { # command...
     # A run that fails would time nothing.

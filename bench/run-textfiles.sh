@@ -6,6 +6,10 @@
 # Usage: bench/run-textfiles.sh [BUILD_DIR]   (after scripts/build.sh test)
 set -euo pipefail
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
+[ -x "$build/bin/textfile_bench" ] || {
+    echo "missing $build/bin/textfile_bench: build with the benchmarks (bash scripts/build.sh test, or -DVORNEL_BUILD_BENCHMARKS=ON)" >&2
+    exit 1
+}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bin/textfile_bench" generate "$work"
