@@ -1,6 +1,7 @@
 #include "Functions/functions.h"
 
 #include "platform/error.h"
+#include "platform/fileerror.h"
 #include "platform/int16.h"
 #include "platform/numbertext.h"
 
@@ -8,7 +9,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <sys/stat.h>
 
 namespace Functions {
 
@@ -87,11 +87,7 @@ QString formatSignificant(double value, qint16 digits)
 
 bool fileExists(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    // stat() only asks for the type: a FIFO is never opened here, so nothing waits for a writer.
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    return !path.isEmpty() && platform::isRegularFile(path);
 }
 
 } // namespace Functions

@@ -66,8 +66,9 @@ void readCustomerAddress(const QString &path, platform::WindowsPathFinder &jobFi
                          platform::Address &soldTo)
 {
     // The path as it stands wins; a path from the Windows machine is mapped only when it names nothing here.
+    // The finder answers with a regular file or nothing.
     const QString jobFile = Functions::fileExists(path) ? path : jobFiles.find(path);
-    if (!Functions::fileExists(jobFile))
+    if (jobFile.isEmpty())
         return;
     fillFromFile(jobFile, JobFileFirstLine, CustomerLines, soldTo);
 }

@@ -28,10 +28,11 @@ struct FilledInvoice;
 struct InvoiceData;
 } // namespace invoice
 
-// The program's one window. It owns every piece of state: the chosen database,
-// the references to its objects, the current error and the two file dialogs.
-// `engine` reads the job database; `programFolder` holds the seller file and
-// the invoice template.
+// The program's one window. It holds what the user sees and chose: the
+// database path, the job files folder, the current error and the dialogs. The
+// database references and the renderer belong to its InvoiceWorker, on a
+// thread of its own. `engine` reads the job database; `programFolder` holds
+// the seller file and the invoice template.
 class frmMain : public QMainWindow
 {
     Q_OBJECT

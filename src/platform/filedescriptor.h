@@ -25,6 +25,9 @@ public:
     int get() const { return m_fd; }
     bool isOpen() const { return m_fd >= 0; }
 
+    // Lets go of the descriptor without closing it.
+    int release() noexcept { return std::exchange(m_fd, -1); }
+
     // Closes the one held, then holds `fd`.
     void reset(int fd = -1) noexcept
     {

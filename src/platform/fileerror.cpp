@@ -1,8 +1,10 @@
 #include "platform/fileerror.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -27,6 +29,12 @@ Error fileError(int code)
 bool folderExists(const QString &path)
 {
     return QFileInfo(QFileInfo(path).absolutePath()).isDir();
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace platform

@@ -13,4 +13,8 @@ Error fileError(int code);
 // Whether the folder that would hold `path` exists.
 bool folderExists(const QString &path);
 
+// Whether `path` names a regular file, links followed. stat() only asks for
+// the type: a FIFO is never opened here, so nothing waits for a writer.
+bool isRegularFile(const QString &path);
+
 } // namespace platform

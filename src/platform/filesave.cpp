@@ -1,6 +1,7 @@
 #include "platform/filesave.h"
 
 #include "platform/error.h"
+#include "platform/filedescriptor.h"
 #include "platform/fileerror.h"
 
 #include <QFile>
@@ -22,31 +23,12 @@ namespace platform {
 
 namespace {
 
-// Closes its descriptor on every way out.
-class Descriptor
+// Closes now: a late write error may show only here.
+void closeReportingErrors(FileDescriptor &file)
 {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    // Closes now: a late write error may show only here.
-    void close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            throw fileError(errno);
-    }
-
-private:
-    int m_fd;
-};
+    if (::close(file.release()) != 0 && errno != EINTR)
+        throw fileError(errno);
+}
 
 void writeAll(int fd, QByteArrayView bytes)
 {
@@ -117,7 +99,7 @@ using Content = std::function<void(const std::function<void(QByteArrayView)> &wr
 // a reader; a FIFO that nobody reads fails at once.
 void writeInPlace(const QByteArray &nativePath, const Content &content)
 {
-    Descriptor file(::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor file(::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw fileError(errno);
     struct stat status;
@@ -125,7 +107,7 @@ void writeInPlace(const QByteArray &nativePath, const Content &content)
         throw runtimeError(ErrorNumber::PathFileAccessError);
     const HeldBackSigpipe heldBack;
     content([&](QByteArrayView bytes) { writeAll(file.get(), bytes); });
-    file.close();
+    closeReportingErrors(file);
 }
 
 QByteArray temporaryName(const QString &target)
@@ -150,14 +132,14 @@ void replaceFile(const QString &target, const struct stat *existing, const Conte
         if (fd < 0 && (errno != EEXIST || attempt == 100))
             throw fileError(errno);
     }
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     try {
         if (existing)
             ::fchmod(file.get(), existing->st_mode & 07777);
         content([&](QByteArrayView bytes) { writeAll(file.get(), bytes); });
         if (sync == FileSync::EachFile && ::fdatasync(file.get()) != 0)
             throw fileError(errno);
-        file.close();
+        closeReportingErrors(file);
         if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
             throw fileError(errno);
     } catch (...) {
@@ -228,7 +210,8 @@ void writeStandardOutput(QByteArrayView bytes)
 
 void syncFileSystem(const QString &folder)
 {
-    Descriptor directory(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0 || ::syncfs(directory.get()) != 0)
         throw fileError(errno);
 }

@@ -1,5 +1,7 @@
 #include "platform/windowspath.h"
 
+#include "platform/fileerror.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,12 +64,6 @@ WindowsPath parse(QString path)
             parsed.components.append(part);
     }
     return parsed;
-}
-
-bool isRegularFile(const QString &path)
-{
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool exists(const QString &path)

@@ -58,10 +58,11 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     double grandTotal = 0;
     double totalHours = 0;
 
-    refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoiceNumber(invoiceText));
+    const double invoice = invoiceNumber(invoiceText);
+    refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoice);
     while (!refs.jobRecordset->Eof()) {
         const QString service = textOf(refs.jobRecordset->Fields(QStringLiteral("Service1")).Value);
-        refs.serviceRecordset = jobdb::rowsOfService(jobDatabase, service, invoiceNumber(invoiceText));
+        refs.serviceRecordset = jobdb::rowsOfService(jobDatabase, service, invoice);
         Recordset &serviceRows = *refs.serviceRecordset;
 
         // The lowest-ID row names the service and sets its price for all its hours.

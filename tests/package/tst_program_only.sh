@@ -23,7 +23,7 @@ targets="$(cmake --build "$work/program" --target help | sed -n 's/^\.\.\. //p')
 for wanted in vornel-invoicing vornel-mdb-reader vornel-pdf-renderer; do
     grep -qx "$wanted" <<<"$targets" || fail "$wanted is not built"
 done
-for unwanted in tst_platform testsupport jetwriter vornel-mdbwriter vornel-benchdb vornel-mdb-dump \
+for unwanted in tst_platform jetwriter vornel-mdbwriter vornel-benchdb vornel-mdb-dump \
     vornel-mdb-reader-faults report_bench vornel-sample; do
     if grep -qx "$unwanted" <<<"$targets"; then
         fail "$unwanted is built without the tests"

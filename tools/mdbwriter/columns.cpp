@@ -138,13 +138,6 @@ std::string checkedName(const Layout &layout, const std::string &name, const cha
     return name;
 }
 
-std::string upperAscii(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
-    return text;
-}
-
 Shape shapeOf(const Layout &layout, const Table &table)
 {
     if (table.columns.empty() || table.columns.size() > 255)

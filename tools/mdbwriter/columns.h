@@ -57,8 +57,6 @@ Shape makeShape(std::vector<Field> fields);
 // Returns the name when the format can store it as a table or column name.
 std::string checkedName(const Layout &layout, const std::string &name, const char *what);
 
-std::string upperAscii(std::string text);
-
 // The shape of a described table; std::runtime_error for a column the
 // format cannot hold.
 Shape shapeOf(const Layout &layout, const Table &table);

@@ -71,12 +71,7 @@ std::vector<std::uint8_t> tableDefinition(const Layout &layout, const Shape &sha
         }
     }
     std::vector<std::uint8_t> def(at.columnsAt + at.columnEntrySize * listed.size(), 0);
-    def[0] = 0x02;
-    def[1] = 0x01;
-    if (at.pageWord == DefinitionPageWord::TagVC) {
-        def[2] = 'V';
-        def[3] = 'C';
-    }
+    // Its first 8 bytes are the page header, which writeDefinition fills.
     if (at.magicAt)
         put32(def.data() + *at.magicAt, TableMagic);
     put32(def.data() + at.rowCountAt, rowCount);

@@ -1,5 +1,6 @@
 #include "mdbwriter/descriptionfields.h"
 #include "mdbwriter/jetwriter.h"
+#include "mdbwriter/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -158,13 +159,14 @@ public:
         for (const PendingDrop &drop : drops) {
             try {
                 const auto found =
-                    std::find_if(table.columns.begin(), table.columns.end(),
-                                 [&](const Column &c) { return upper(c.name) == upper(drop.name); });
+                    std::find_if(table.columns.begin(), table.columns.end(), [&](const Column &c) {
+                        return upperAscii(c.name) == upperAscii(drop.name);
+                    });
                 if (found == table.columns.end())
                     throw std::runtime_error("table \"" + table.name + "\" has no column \"" + drop.name +
                                              "\"");
                 for (const std::string &other : table.droppedColumns) {
-                    if (upper(other) == upper(drop.name))
+                    if (upperAscii(other) == upperAscii(drop.name))
                         throw std::runtime_error("column \"" + drop.name + "\" is dropped twice");
                 }
                 table.droppedColumns.push_back(found->name);
@@ -216,7 +218,7 @@ void addColumns(Table &table, Format format, std::string_view line)
         if (column.type == ColumnType::Decimal && format == Format::V1997)
             throw std::runtime_error("column \"" + column.name + "\": Jet 3 (V1997) has no DECIMAL");
         for (const Column &other : table.columns) {
-            if (upper(other.name) == upper(column.name))
+            if (upperAscii(other.name) == upperAscii(column.name))
                 throw std::runtime_error("column \"" + column.name + "\" is described twice");
         }
         table.columns.push_back(std::move(column));
@@ -307,7 +309,7 @@ private:
         if (name.empty())
             throw std::runtime_error("a table needs a name");
         for (const Table &other : description.tables) {
-            if (upper(other.name) == upper(name))
+            if (upperAscii(other.name) == upperAscii(name))
                 throw std::runtime_error("table \"" + name + "\" is described twice");
         }
         Table table;

@@ -1,6 +1,7 @@
 #include "mdbwriter/descriptionfields.h"
 
 #include "mdbwriter/cellvalues.h"
+#include "mdbwriter/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,14 +23,6 @@ std::vector<std::string_view> splitTabs(std::string_view line)
             return fields;
         start = tab + 1;
     }
-}
-
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
-    return result;
 }
 
 namespace {
@@ -58,7 +51,7 @@ std::string_view withoutKeyOption(std::string_view type)
     const auto colon = type.find(':');
     if (colon == std::string_view::npos)
         return type;
-    if (upper(type.substr(colon + 1)) != "PK")
+    if (upperAscii(type.substr(colon + 1)) != "PK")
         throw std::runtime_error("unknown column option \"" + std::string(type.substr(colon + 1)) + "\"");
     return type.substr(0, colon);
 }
@@ -78,9 +71,7 @@ void parseDecimalSize(Column &column, std::string_view inside, std::string_view 
 // Reads n from what stands between the parentheses of TEXT(n).
 void parseTextSize(Column &column, std::string_view digits, std::string_view written)
 {
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), column.size);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || column.size < 1 ||
-        column.size > 255)
+    if (!parseNumber(digits, column.size) || column.size < 1 || column.size > 255)
         throw std::runtime_error("TEXT size must be 1 to 255, got \"" + std::string(written) + "\"");
 }
 
@@ -94,7 +85,7 @@ Column parseColumn(std::string_view field)
     Column column;
     column.name = std::string(field.substr(0, colon));
     const std::string_view written = withoutKeyOption(field.substr(colon + 1));
-    const std::string type = upper(written);
+    const std::string type = upperAscii(written);
     const auto named = std::find_if(std::begin(TypeNames), std::end(TypeNames),
                                     [&](const auto &entry) { return type == entry.first; });
     if (named != std::end(TypeNames)) {

@@ -14,7 +14,6 @@ namespace jetwriter::detail {
 
 std::vector<std::string_view> splitTabs(std::string_view line);
 std::vector<std::string_view> splitBlanks(std::string_view text);
-std::string upper(std::string_view text);
 
 Column parseColumn(std::string_view field);
 Cell parseCell(std::string_view field);

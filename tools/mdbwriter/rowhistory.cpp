@@ -4,6 +4,7 @@
 #include "mdbwriter/cellvalues.h"
 #include "mdbwriter/longvalues.h"
 #include "mdbwriter/rowencoder.h"
+#include "mdbwriter/text.h"
 
 #include <algorithm>
 #include <array>

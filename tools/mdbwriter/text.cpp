@@ -72,4 +72,12 @@ void appendName(std::vector<std::uint8_t> &out, const Layout &layout, const std:
     appendUtf16(out, units);
 }
 
+std::string upperAscii(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); });
+    return result;
+}
+
 } // namespace jetwriter::detail

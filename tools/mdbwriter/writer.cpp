@@ -46,6 +46,7 @@
 #include "mdbwriter/layout.h"
 #include "mdbwriter/pagefile.h"
 #include "mdbwriter/rowhistory.h"
+#include "mdbwriter/text.h"
 
 #include <algorithm>
 #include <fstream>

@@ -53,8 +53,7 @@ public:
         const std::size_t end = slot == 0 ? m_format.pageSize : (slotWord(slot - 1) & OffsetMask);
         const std::size_t tableEnd = m_format.firstSlotOffset() + 2 * std::size_t(m_slots);
         if (start < tableEnd || start >= end || end > m_format.pageSize)
-            throw Damaged{"row " + std::to_string(slot) + " of " + pageText(m_number) +
-                          " lies outside its page"};
+            throw Damaged{rowText(m_number, slot) + " lies outside its page"};
         return RowView{m_bytes + start, end - start};
     }
 
@@ -78,7 +77,6 @@ constexpr JetFormat Jet3Format{
     .columnCountSize = 1,
     .jumpTable = true,
     .text = JetFormat::Text::CodePage,
-    .textUnitSize = 1,
     .calculatedColumnFlags = std::nullopt,
 };
 
@@ -89,7 +87,6 @@ constexpr JetFormat Jet4Format{
     .columnCountSize = 2,
     .jumpTable = false,
     .text = JetFormat::Text::Ucs2,
-    .textUnitSize = 2,
     .calculatedColumnFlags = JetFormat::DefinitionOffsets{.columnCountAt = 45,
                                                           .realIndexCountAt = 51,
                                                           .firstEntryAt = 63,
@@ -100,6 +97,11 @@ constexpr JetFormat Jet4Format{
 };
 
 } // namespace
+
+std::string rowText(std::uint32_t page, std::uint32_t slot)
+{
+    return "row " + std::to_string(slot) + " of " + pageText(page);
+}
 
 JetFormat JetFormat::forVersion(unsigned versionByte)
 {
@@ -206,8 +208,8 @@ std::string pageRow(std::uint32_t pageAndRow, const JetFormat &format, PageSourc
         throw Damaged{"a long value points to " + pageText(number) + ", which holds no rows"};
     const DataPage page(format, bytes.data(), number);
     if (slot >= page.slots())
-        throw Damaged{"a long value points to row " + std::to_string(slot) + " of " + pageText(number) +
-                      ", which holds " + std::to_string(page.slots())};
+        throw Damaged{"a long value points to " + rowText(number, slot) + ", which holds " +
+                      std::to_string(page.slots())};
     const RowView row = page.row(slot);
     return std::string(reinterpret_cast<const char *>(row.data), row.size);
 }
@@ -236,7 +238,7 @@ std::uint64_t walkRows(const JetFormat &format, PageSource &pages, std::uint32_t
                 ++rows;
                 continue;
             }
-            const std::string where = "row " + std::to_string(slot) + " of " + pageText(number);
+            const std::string where = rowText(number, slot);
             if (row.size < 4)
                 throw Damaged{where + " moved, but its pointer is cut short"};
             const unsigned targetSlot = row.data[0];
@@ -288,7 +290,7 @@ RowView RowFetcher::fetch(RowLocator at)
                       " of the table"};
     const std::uint16_t flags = page.slotWord(at.slot) & FlagsMask;
     if (flags != 0 && flags != MovedHereFlag)
-        throw Damaged{"row " + std::to_string(at.slot) + " of " + pageText(at.page) + " is no longer a row"};
+        throw Damaged{rowText(at.page, at.slot) + " is no longer a row"};
     return page.row(at.slot);
 }
 

@@ -48,13 +48,17 @@ struct JetFormat
     // of the row begin; else 16-bit offsets.
     bool jumpTable = false;
     Text text = Text::Ucs2;
-    std::size_t textUnitSize = 0;                           // bytes of a character not compressed
     std::optional<DefinitionOffsets> calculatedColumnFlags; // none in Jet 3
     unsigned codePage = 1252;                               // of 8-bit texts, as the file names it
 
     static JetFormat forVersion(unsigned versionByte);
     std::size_t firstSlotOffset() const { return rowCountOffset + 2; }
+    // Bytes of a character not compressed.
+    std::size_t textUnitSize() const { return text == Text::Ucs2 ? 2 : 1; }
 };
+
+// "row N of page P", as the reader's messages name a row.
+std::string rowText(std::uint32_t page, std::uint32_t slot);
 
 // Whole pages of the file by number. pread, not mmap: a file that shrinks
 // while it is read must give an error, not a SIGBUS.

@@ -12,11 +12,6 @@ namespace reader {
 
 namespace {
 
-std::string rowText(std::uint32_t pageAndRow)
-{
-    return "row " + std::to_string(pageAndRow & 0xFF) + " of page " + std::to_string(pageAndRow >> 8);
-}
-
 constexpr std::size_t LongValueHeaderSize = 12;
 constexpr std::uint32_t LongValueInline = 0x80000000;
 constexpr std::uint32_t LongValueOnePage = 0x40000000;
@@ -360,7 +355,7 @@ bool RowDecoder::unwrapCalculated(std::size_t index, const unsigned char *&data,
 bool RowDecoder::holdsText(const unsigned char *data, std::size_t size) const
 {
     if (m_format.text != JetFormat::Text::Ucs2 || size < 2 || data[0] != 0xFF || data[1] != 0xFE)
-        return size >= m_format.textUnitSize;
+        return size >= m_format.textUnitSize();
     // Compressed: a zero byte switches between single bytes and UTF-16 units.
     bool compressed = true;
     for (std::size_t i = 2; i < size; ++i) {
@@ -448,7 +443,7 @@ std::string_view RowDecoder::longValue(std::size_t index, const unsigned char *d
             throw Damaged{"the long value of column " + name + " is cut short"};
         if (!seen.insert(next).second)
             throw Damaged{"the long value of column " + name +
-                          " goes round in a loop: a part leads back to " + rowText(next) +
+                          " goes round in a loop: a part leads back to " + rowText(next >> 8, next & 0xFF) +
                           ", which it read before"};
         const std::string part = pageRow(next, m_format, m_pages);
         if (part.size() <= 4)

@@ -72,8 +72,7 @@ const std::vector<Value> &decodeAt(RowDecoder &decoder, const RowView &row, RowL
     try {
         return decoder.decode(row);
     } catch (const Damaged &damage) {
-        throw Damaged{"row " + std::to_string(at.slot) + " of page " + std::to_string(at.page) + ": " +
-                      damage.reason};
+        throw Damaged{rowText(at.page, at.slot) + ": " + damage.reason};
     }
 }
 
