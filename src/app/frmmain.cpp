@@ -27,6 +27,15 @@ void raiseFailure(const std::exception_ptr &failure)
         std::rethrow_exception(failure);
 }
 
+platform::Error errorOf(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (...) {
+        return platform::errorFromCurrentException();
+    }
+}
+
 // What a user does to the window, as opposed to what it does by itself (paint, resize).
 bool isUserInput(QEvent::Type type)
 {
@@ -83,6 +92,11 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
             });
     connect(m_worker, &InvoiceWorker::reportReady, this,
             [this](const report::InvoiceReport &shown, const std::exception_ptr &failure) {
+                if (m_lastReport) {
+                    m_lastReport->ended = true;
+                    if (failure)
+                        m_lastReport->failure = errorOf(failure);
+                }
                 workerAnswered(
                     [&] {
                         // What the report did before it failed shows too, as it would have in place.

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class InvoiceComboBox;
 class InvoiceWorker;
@@ -102,6 +103,10 @@ private:
                      const QByteArray &pdf);
     // What the window shows now, with the user's edits: what an invoice is filled from.
     invoice::InvoiceData shownInvoice() const;
+    // The same, when its number, lines and totals belong together: the last
+    // report ran to its end for the number now in the box, on the database now
+    // open. Otherwise an error that says why, for the guard to show.
+    invoice::InvoiceData wholeInvoice() const;
     platform::Address shownAddress(QLineEdit *const (&boxes)[5]) const;
 
     platform::FileDialogBackend &m_fileDialogs;
@@ -109,6 +114,15 @@ private:
     const QString m_programFolder;
     platform::CurrentError m_err;
     QString m_databasePath;
+    // An invoice whose report was asked for on a database, and how it ended.
+    struct ReportOf
+    {
+        QString databasePath;
+        QString invoiceText;
+        bool ended = false;
+        std::optional<platform::Error> failure;
+    };
+    std::optional<ReportOf> m_lastReport;
     // Where the user keeps the job files of this database; remembered per database.
     QString m_jobFilesFolder;
     platform::CommonDialog cdOpenDatabase;

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTreeWidget>
 #include <QUrl>
 
 // The commands of the menu, the button and the invoice box.
@@ -55,6 +56,8 @@ void frmMain::mnuOpen_Click()
             cdOpenDatabase.Filter = QStringLiteral("Vornel Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
             cdOpenDatabase.ShowOpen();
             m_databasePath = cdOpenDatabase.FileName;
+            // The lines on show stay, but no longer make an invoice of this database.
+            m_lastReport.reset();
             m_jobFilesFolder = rememberedJobFilesFolder(m_databasePath);
             GetInvoices();
         },
@@ -94,8 +97,55 @@ void frmMain::cboInvoices_Click()
     QStringList jobFolders;
     if (!m_jobFilesFolder.isEmpty())
         jobFolders.append(m_jobFilesFolder);
+    // Not whole until the worker says the report ran to its end.
+    m_lastReport = ReportOf{m_databasePath, cboInvoices->currentText(), false, std::nullopt};
     runOnWorker([path = m_databasePath, invoiceText = cboInvoices->currentText(),
                  jobFolders](InvoiceWorker &worker) { worker.runReport(path, invoiceText, jobFolders); });
+}
+
+invoice::InvoiceData frmMain::wholeInvoice() const
+{
+    using platform::Error;
+    const QString invoiceText = cboInvoices->currentText();
+    const auto refuse = [](int number, const QString &why) {
+        return Error(number, why + QStringLiteral(" Nothing was written."));
+    };
+    constexpr int NotShown = platform::ErrorNumber::NoCurrentRecord;
+    if (m_databasePath.isEmpty())
+        throw refuse(NotShown, QStringLiteral("No database is open: open one with File, Open Database, "
+                                              "then pick an invoice in the list."));
+    if (invoiceText.trimmed().isEmpty())
+        throw refuse(
+            NotShown,
+            QStringLiteral("No invoice is picked: pick one in the list of '%1'.").arg(m_databasePath));
+    const bool reportedHere = m_lastReport && m_lastReport->databasePath == m_databasePath;
+    if (!reportedHere || m_lastReport->invoiceText != invoiceText) {
+        const QString shown = reportedHere
+                                  ? QStringLiteral("The lines shown are invoice %1's, not invoice %2's")
+                                        .arg(m_lastReport->invoiceText, invoiceText)
+                                  : QStringLiteral("The lines shown are not invoice %1's").arg(invoiceText);
+        const QString remedy =
+            cboInvoices->findText(invoiceText) >= 0
+                ? QStringLiteral("pick %1 in the invoice list to show its lines, then try again.")
+                : QStringLiteral("%1 is not in its invoice list; pick one that is.");
+        throw refuse(NotShown,
+                     QStringLiteral("%1 of '%2': ").arg(shown, m_databasePath) + remedy.arg(invoiceText));
+    }
+    if (!m_lastReport->ended)
+        throw refuse(NotShown, QStringLiteral("The report of invoice %1 of '%2' has not ended yet.")
+                                   .arg(invoiceText, m_databasePath));
+    if (const std::optional<Error> &failed = m_lastReport->failure)
+        throw refuse(
+            failed->number(),
+            QStringLiteral("The report of invoice %1 of '%2' failed (%3: %4), so the lines shown are "
+                           "not the whole invoice.")
+                .arg(invoiceText, m_databasePath, QString::number(failed->number()), failed->description()));
+    // A typed number that no row bills, run again by the job files folder's command.
+    if (lvReport->topLevelItemCount() == 0)
+        throw refuse(
+            NotShown,
+            QStringLiteral("Invoice %1 has no billable rows in '%2'.").arg(invoiceText, m_databasePath));
+    return shownInvoice();
 }
 
 void frmMain::cmdSaveInvoice_Click()
@@ -103,7 +153,7 @@ void frmMain::cmdSaveInvoice_Click()
     platform::runGuarded(
         m_err,
         [this] {
-            invoice::generateHTMLInvoice(shownInvoice(), cdSaveInvoice, m_programFolder,
+            invoice::generateHTMLInvoice(wholeInvoice(), cdSaveInvoice, m_programFolder,
                                          invoice::saveStartFolder(m_programFolder, m_databasePath));
         },
         [this] { reportUnlessCancelled(); });
@@ -115,7 +165,7 @@ void frmMain::mnuPreview_Click()
         m_err,
         [this] {
             auto filled = std::make_shared<const invoice::FilledInvoice>(
-                invoice::fillInvoiceTemplate(shownInvoice(), m_programFolder));
+                invoice::fillInvoiceTemplate(wholeInvoice(), m_programFolder));
             // Pictures at the screen's own pixel density, a page at its printed size.
             runOnWorker([filled, pixelRatio = devicePixelRatioF()](InvoiceWorker &worker) {
                 worker.renderPreview(filled, pixelRatio);
@@ -152,7 +202,7 @@ void frmMain::mnuExportPdf_Click()
         m_err,
         [this] {
             auto filled = std::make_shared<const invoice::FilledInvoice>(
-                invoice::fillInvoiceTemplate(shownInvoice(), m_programFolder));
+                invoice::fillInvoiceTemplate(wholeInvoice(), m_programFolder));
             const QString path = invoice::askPdfFile(
                 cdExportPdf, m_programFolder, invoice::saveStartFolder(m_programFolder, m_databasePath));
             runOnWorker([filled, path](InvoiceWorker &worker) { worker.exportPdf(filled, path); });
@@ -166,7 +216,7 @@ void frmMain::mnuPrint_Click()
         m_err,
         [this] {
             printFilled(std::make_shared<const invoice::FilledInvoice>(
-                invoice::fillInvoiceTemplate(shownInvoice(), m_programFolder)));
+                invoice::fillInvoiceTemplate(wholeInvoice(), m_programFolder)));
         },
         [this] { reportUnlessCancelled(); });
 }

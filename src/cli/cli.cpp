@@ -5,6 +5,7 @@
 #include "invoice/pdfinvoice.h"
 #include "platform/error.h"
 #include "platform/filesave.h"
+#include "platform/numbertext.h"
 #include "platform/windowspath.h"
 #include "report/report.h"
 
@@ -26,13 +27,17 @@ constexpr int ExitUsage = 2;
 
 const char *const usageText =
     "usage: vornel-invoicing list DATABASE\n"
-    "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]...\n"
+    "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]... [--numbers HOW]\n"
     "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf] [--date YYYY-MM-DD]\n"
-    "                                [--jobs DIR]...\n"
+    "                                [--jobs DIR]... [--numbers HOW]\n"
     "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf] [--date YYYY-MM-DD]\n"
-    "                                [--jobs DIR]...\n"
+    "                                [--jobs DIR]... [--numbers HOW]\n"
     "       vornel-invoicing --help | --version\n"
     "Without arguments the program opens its window.\n"
+    "\n"
+    "Hours and prices are read as the database writes them: as the locale does\n"
+    "when it reads them all, else with a decimal point (1234.5), else with a\n"
+    "decimal comma (1234,5). --numbers locale|point|comma says which.\n"
     "\n"
     "The job file of an invoice is the file its Path names. A Windows path that\n"
     "names no file here (C:\\Vornel\\Jobs\\harper.job, \\\\SERVER\\Share\\x.job,\n"
@@ -79,13 +84,25 @@ int reportFailure(const platform::Error &error)
 // What the window shows after start-up (the seller block) and a pick of
 // `invoiceText` (the rest), on `date`. An invoice without billable rows is
 // refused: the window would show an empty invoice, a command would write one.
+// `nameInvoice`: a failure of the report says which invoice of which database
+// failed, where no line around it says so.
 invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString &invoiceText,
                                      const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
+                                     std::optional<platform::NumberConvention> numbers, bool nameInvoice,
                                      const QDate &date = QDate::currentDate())
 {
     report::InvoiceReport shown;
     report::JobDatabaseReferences refs;
-    report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown);
+    try {
+        report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown,
+                                 numbers);
+    } catch (const platform::Error &error) {
+        if (!nameInvoice)
+            throw;
+        throw platform::Error(
+            error.number(),
+            QStringLiteral("%1 (invoice %2 in '%3')").arg(error.description(), invoiceText, databasePath));
+    }
     if (shown.rows.isEmpty())
         throw platform::Error(
             platform::ErrorNumber::NoCurrentRecord,
@@ -100,8 +117,9 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
 // FILE "-" is standard output. With a renderer, the same invoice as PDF.
 void exportInvoice(const QString &programFolder, const QString &databasePath, const QString &invoiceText,
                    const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
-                   const QString &file, bool force, const QDate &date,
-                   platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
+                   std::optional<platform::NumberConvention> numbers, bool nameInvoice, const QString &file,
+                   bool force, const QDate &date, platform::FileSync sync = platform::FileSync::EachFile,
+                   pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
     if (!toStandardOutput) {
@@ -118,7 +136,8 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
                 QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
     }
     const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(
-        reportedInvoice(databasePath, invoiceText, seller, jobFiles, date), programFolder);
+        reportedInvoice(databasePath, invoiceText, seller, jobFiles, numbers, nameInvoice, date),
+        programFolder);
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
         if (toStandardOutput)
@@ -157,6 +176,20 @@ bool parse(QCommandLineParser &parser, const QString &command, const QStringList
 }
 
 const QCommandLineOption jobsOption(QStringLiteral("jobs"), QString(), QStringLiteral("DIR"));
+const QCommandLineOption numbersOption(QStringLiteral("numbers"), QString(), QStringLiteral("HOW"));
+
+// --numbers, when given; a value it does not take is a usage error.
+bool parseNumbers(const QCommandLineParser &parser, std::optional<platform::NumberConvention> &numbers,
+                  QString &problem)
+{
+    if (!parser.isSet(numbersOption))
+        return true;
+    numbers = platform::numberConventionNamed(parser.value(numbersOption));
+    if (!numbers)
+        problem = QStringLiteral("--numbers takes locale, point or comma, not '%1'")
+                      .arg(parser.value(numbersOption));
+    return numbers.has_value();
+}
 
 struct ListOptions
 {
@@ -168,6 +201,7 @@ struct ShowOptions
     QString database;
     QString invoice;
     QStringList jobFolders;
+    std::optional<platform::NumberConvention> numbers; // else the database's own
 };
 
 struct ExportOptions
@@ -177,6 +211,7 @@ struct ExportOptions
     QString file;
     QString directory;
     QStringList jobFolders;
+    std::optional<platform::NumberConvention> numbers; // else the database's own
     QDate date;
     QString programFolder; // the program's, not an option
     bool all = false;
@@ -199,7 +234,7 @@ std::optional<ListOptions> parseList(const QStringList &args, QString &problem)
 std::optional<ShowOptions> parseShow(const QStringList &args, QString &problem)
 {
     QCommandLineParser parser;
-    parser.addOption(jobsOption);
+    parser.addOptions({jobsOption, numbersOption});
     if (!parse(parser, QStringLiteral("show"), args, problem))
         return std::nullopt;
     const QStringList positional = parser.positionalArguments();
@@ -207,7 +242,10 @@ std::optional<ShowOptions> parseShow(const QStringList &args, QString &problem)
         problem = QStringLiteral("show takes DATABASE and INVOICE");
         return std::nullopt;
     }
-    return ShowOptions{positional[0], positional[1], parser.values(jobsOption)};
+    ShowOptions options{positional[0], positional[1], parser.values(jobsOption), std::nullopt};
+    if (!parseNumbers(parser, options.numbers, problem))
+        return std::nullopt;
+    return options;
 }
 
 std::optional<ExportOptions> parseExport(const QStringList &args, QString &problem)
@@ -219,7 +257,7 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     const QCommandLineOption pdf(QStringLiteral("pdf"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
     QCommandLineParser parser;
-    parser.addOptions({file, directory, all, force, pdf, date, jobsOption});
+    parser.addOptions({file, directory, all, force, pdf, date, jobsOption, numbersOption});
     if (!parse(parser, QStringLiteral("export"), args, problem))
         return std::nullopt;
 
@@ -227,6 +265,8 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     options.file = parser.value(file);
     options.directory = parser.value(directory);
     options.jobFolders = parser.values(jobsOption);
+    if (!parseNumbers(parser, options.numbers, problem))
+        return std::nullopt;
     options.all = parser.isSet(all);
     options.force = parser.isSet(force);
     options.pdf = parser.isSet(pdf);
@@ -262,7 +302,8 @@ int showCommand(const ShowOptions &options)
 {
     platform::WindowsPathFinder jobFiles(
         platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
-    const invoice::InvoiceData shown = reportedInvoice(options.database, options.invoice, {}, jobFiles);
+    const invoice::InvoiceData shown =
+        reportedInvoice(options.database, options.invoice, {}, jobFiles, options.numbers, true);
     for (const platform::ReportRow &row : shown.rows)
         out() << row.service << "\t" << row.hours << "\t" << row.price << "\t" << row.total << "\n";
     out() << shown.totalLabel << "\n" << shown.totalHoursLabel << "\n";
@@ -287,8 +328,9 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
                               .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
             // One sync for the whole folder below instead of one per file.
-            exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles, file,
-                          options.force, options.date, platform::FileSync::Later, renderer);
+            exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles,
+                          options.numbers, false, file, options.force, options.date,
+                          platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -339,7 +381,8 @@ int exportCommand(const ExportOptions &options)
         platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
     if (options.invoice) {
         exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles,
-                      options.file, options.force, options.date, platform::FileSync::EachFile, pdfRenderer);
+                      options.numbers, true, options.file, options.force, options.date,
+                      platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
     return exportAll(options, seller, jobFiles, pdfRenderer);

@@ -121,6 +121,13 @@ std::shared_ptr<Recordset> Database::openInvoiceList(const QString &sql)
     return m_table->invoiceList(sql);
 }
 
+platform::NumberConvention Database::numberConvention() const
+{
+    if (!m_table)
+        throw errors::objectClosed();
+    return m_table->numberConvention();
+}
+
 void Database::Close()
 {
     m_table.reset();

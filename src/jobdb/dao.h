@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobdb/readerprocess.h"
+#include "platform/numbertext.h"
 
 #include <QString>
 #include <QVariant>
@@ -65,6 +66,8 @@ public:
     // The list of billable invoices that `sql` asks for, answered from the
     // invoice index where the table has one.
     std::shared_ptr<Recordset> openInvoiceList(const QString &sql);
+    // How the tracker wrote this database's numbers (hours and prices).
+    platform::NumberConvention numberConvention() const;
     void Close();
 
 private:

@@ -16,6 +16,8 @@ namespace jobdb {
 namespace {
 
 const QByteArray KeyColumns = QByteArrayLiteral("InvoiceID,Service1,TimeSpent,Price");
+// The numbers a report reads from text.
+const QByteArray NumberColumns = QByteArrayLiteral("TimeSpent,Price");
 constexpr std::uint8_t AllBillable = 0b111;
 
 int columnNamed(const std::vector<ColumnInfo> &columns, QLatin1String name)
@@ -129,8 +131,8 @@ LoadedTable::LoadedTable(std::shared_ptr<const DatabaseFile> file, QString table
 
 LoadedTable::~LoadedTable() = default;
 
-void LoadedTable::read(const QByteArray &request, StreamSink &sink, std::optional<std::uint32_t> exactRows,
-                       const QByteArray &input)
+void LoadedTable::read(const QByteArrayList &request, StreamSink &sink,
+                       std::optional<std::uint32_t> exactRows, const QByteArray &input)
 {
     StreamLoader loader(sink, maxFrameBytes(std::uint64_t(m_file->identity().size)), exactRows);
     // What a read of a file that changed meanwhile found, rows or damage, may
@@ -154,7 +156,9 @@ void LoadedTable::read(const QByteArray &request, StreamSink &sink, std::optiona
 
 void LoadedTable::load()
 {
-    read("--keys=" + KeyColumns, *this, std::nullopt);
+    read({"--keys=" + KeyColumns, "--texts=" + NumberColumns}, *this, std::nullopt);
+    m_numberConvention = platform::detectNumberConvention(m_numberTexts);
+    m_numberTexts = QStringList();
     // Counted while loading, filed now: one array, each invoice's rows together.
     std::uint32_t next = 0;
     for (auto &[number, invoice] : m_invoices) {
@@ -224,6 +228,11 @@ void LoadedTable::key(RowLocator at, const char *value, std::size_t, std::uint8_
     Invoice &entry = m_invoices[*invoice];
     ++entry.count;
     entry.billable = entry.billable || billable;
+}
+
+void LoadedTable::text(std::string_view bytes)
+{
+    m_numberTexts.append(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
 }
 
 // What the list query returns: its DISTINCT in ascending order, Null first.
@@ -308,7 +317,7 @@ void LoadedTable::readInvoicesFrom(qint64 invoice)
     }
     auto readAhead = std::make_unique<ReadAhead>();
     RowCollector collector(m_columns, readAhead->rows);
-    read(QByteArrayLiteral("--rows-from=3"), collector, std::uint32_t(rows.size()), input);
+    read({QByteArrayLiteral("--rows-from=3")}, collector, std::uint32_t(rows.size()), input);
     checkInvoices(readAhead->rows, rows);
     // Each invoice's rows in the file's order, where they lie in the store.
     for (const qint64 each : invoices) {

@@ -3,8 +3,11 @@
 #include "jobdb/databasefile.h"
 #include "jobdb/rowstore.h"
 #include "jobdb/streamloader.h"
+#include "platform/numbertext.h"
 
+#include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
 #include <optional>
@@ -37,6 +40,10 @@ public:
 
     void load(); // platform::Error
 
+    // How the tracker wrote the numbers of TimeSpent and Price, decided once
+    // from their texts in the billable rows.
+    platform::NumberConvention numberConvention() const { return m_numberConvention; }
+
     // Runs a query with Jet's rules on text comparison and DISTINCT order;
     // each "?" takes the next parameter.
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
@@ -54,8 +61,9 @@ private:
     void columns(std::vector<ColumnInfo> columns, std::uint32_t storedRows) override;
     void row(const char *data, std::size_t length) override;
     void key(RowLocator at, const char *value, std::size_t length, std::uint8_t present) override;
+    void text(std::string_view bytes) override;
 
-    void read(const QByteArray &request, StreamSink &sink, std::optional<std::uint32_t> exactRows,
+    void read(const QByteArrayList &request, StreamSink &sink, std::optional<std::uint32_t> exactRows,
               const QByteArray &input = {});
     std::shared_ptr<Recordset> indexedInvoiceList() const;
     SqlTable &rowsOfInvoice(const QVariant &invoice);
@@ -90,6 +98,8 @@ private:
     }
     std::vector<qint64> m_billableInvoices; // ascending
     bool m_billableNullInvoice = false;
+    QStringList m_numberTexts; // while loading
+    platform::NumberConvention m_numberConvention = platform::NumberConvention::Locale;
 
     std::unique_ptr<RowStore> m_wholeTable;
     // The rows read last: where each invoice's lie in `rows`, in file order.

@@ -111,7 +111,7 @@ private:
 
 // posix_spawn rather than fork: nothing of this process's memory is copied,
 // so starting the helper costs the same beside a large table.
-pid_t startReader(const QByteArray &program, const QByteArray &table, const QByteArray &request,
+pid_t startReader(const QByteArray &program, const QByteArray &table, const QByteArrayList &request,
                   int fileDescriptor, int streamWrite, int inputDescriptor, std::uint64_t memoryBytes,
                   int seconds)
 {
@@ -122,8 +122,8 @@ pid_t startReader(const QByteArray &program, const QByteArray &table, const QByt
     std::vector<char *> argv = {
         const_cast<char *>(program.constData()), const_cast<char *>(memoryArgument.constData()),
         const_cast<char *>(timeArgument.constData()), const_cast<char *>(parentArgument.constData())};
-    if (!request.isEmpty())
-        argv.push_back(const_cast<char *>(request.constData()));
+    for (const QByteArray &option : request)
+        argv.push_back(const_cast<char *>(option.constData()));
     argv.insert(argv.end(), {const_cast<char *>(fileArgument.constData()),
                              const_cast<char *>(table.constData()), nullptr});
     posix_spawn_file_actions_t actions;
@@ -223,7 +223,7 @@ std::uint64_t maxFrameBytes(std::uint64_t fileSize)
 }
 
 void runReader(const ReaderSettings &settings, const DatabaseFile &file, const QString &tableName,
-               const QByteArray &request, StreamLoader &loader, const QByteArray &input)
+               const QByteArrayList &request, StreamLoader &loader, const QByteArray &input)
 {
     const QString program = settings.program.isEmpty() ? defaultProgram() : settings.program;
     const auto fileSize = static_cast<std::uint64_t>(file.identity().size);

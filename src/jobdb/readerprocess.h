@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -33,12 +34,12 @@ public:
     explicit ReaderNotStarted(platform::Error error) : platform::Error(std::move(error)) {}
 };
 
-// Runs the reader on `file`'s table `tableName` with the option `request`
-// (--keys=... or --rows=..., see the reader) and hands its stream to `loader`. A crash, hang, overrun or
-// garbled stream is error 3343; the helper is always gone when this returns or throws. `input`, when not
-// empty, is given to it as its descriptor 3.
+// Runs the reader on `file`'s table `tableName` with the options `request`
+// (--keys=... and --texts=..., or --rows-from=3: see the reader) and hands its stream to `loader`. A crash,
+// hang, overrun or garbled stream is error 3343; the helper is always gone when this returns or throws.
+// `input`, when not empty, is given to it as its descriptor 3.
 void runReader(const ReaderSettings &settings, const DatabaseFile &file, const QString &tableName,
-               const QByteArray &request, StreamLoader &loader, const QByteArray &input = {});
+               const QByteArrayList &request, StreamLoader &loader, const QByteArray &input = {});
 
 // The most a frame of the stream may hold for a file of `fileSize` bytes.
 std::uint64_t maxFrameBytes(std::uint64_t fileSize);

@@ -5,7 +5,8 @@
 
 // The stream the reader helper writes to the program: the magic, then frames of
 // one type byte, a 32-bit little-endian payload length and the payload. First a
-// Header frame, then Rows frames, then one End or Failure frame and nothing more.
+// Header frame, then Rows or Keys frames (a keys scan may add Texts frames after
+// its keys), then one End or Failure frame and nothing more.
 // Numbers are little-endian; texts are UTF-8.
 //
 //   Header:  u8 file format, u32 stored row count, u16 column count,
@@ -16,6 +17,8 @@
 //   Keys:    u32 row count, then per row u32 page and u16 slot of its data,
 //            the first key column's value as in Rows, and u8 with bit i set
 //            when key column i + 1 holds a value (neither Null nor empty text)
+//   Texts:   u32 count, then per text u32 length and bytes: distinct texts of
+//            the columns --texts names, in rows whose key columns all hold a value
 //   End:     u32 rows read (at least the stored row count: a count that
 //            another program left behind may lag behind the live rows)
 //   Failure: u8 FailureKind, u32 rows read, u32 stored row count,
@@ -26,7 +29,14 @@ namespace jobdb::protocol {
 inline constexpr char Magic[8] = {'V', 'R', 'N', 'L', 'M', 'D', 'B', '1'};
 inline constexpr std::uint32_t FrameHeaderSize = 5;
 
-enum class FrameType : std::uint8_t { Header = 'H', Rows = 'R', Keys = 'K', End = 'E', Failure = 'F' };
+enum class FrameType : std::uint8_t {
+    Header = 'H',
+    Rows = 'R',
+    Keys = 'K',
+    Texts = 'T',
+    End = 'E',
+    Failure = 'F'
+};
 
 enum class ValueTag : std::uint8_t { Null = 0, Integer = 1, Real = 2, Text = 3, Blob = 4 };
 
@@ -62,6 +72,11 @@ enum ExitCode : int {
 inline constexpr std::uint32_t RowsFrameTargetBytes = 64 * 1024;
 
 inline constexpr std::size_t MaxReasonBytes = 512;
+
+// The texts a keys scan sends are numbers as a tracker wrote them: short, and
+// few distinct ones. Longer ones are left out, and past the count the rest.
+inline constexpr std::size_t MaxTextBytes = 255;
+inline constexpr std::uint32_t MaxDistinctTexts = 1 << 16;
 
 // The descriptor on which the reader finds its input (the rows asked for with
 // --rows-from): per row u32 page and u16 slot, little-endian.

@@ -148,6 +148,11 @@ void StreamLoader::handleFrame(FrameType type, const char *payload, std::uint32_
             throw StreamError{QStringLiteral("the reader sent rows before the columns")};
         handleKeys(payload, size);
         return;
+    case FrameType::Texts:
+        if (!m_headerSeen)
+            throw StreamError{QStringLiteral("the reader sent texts before the columns")};
+        handleTexts(payload, size);
+        return;
     case FrameType::End: {
         const std::uint32_t rows = cursor.u32();
         const bool complete = m_exactRows ? rows == *m_exactRows : rows >= m_storedRows;
@@ -236,6 +241,25 @@ void StreamLoader::handleKeys(const char *payload, std::uint32_t size)
     }
     if (!cursor.atEnd())
         throw StreamError{QStringLiteral("the reader's keys frame is longer than its rows")};
+}
+
+void StreamLoader::handleTexts(const char *payload, std::uint32_t size)
+{
+    FrameCursor cursor(payload, size);
+    const std::uint32_t count = cursor.u32();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t length = cursor.u32();
+        if (length > protocol::MaxTextBytes || ++m_texts > protocol::MaxDistinctTexts)
+            throw StreamError{QStringLiteral("the reader sent more texts than it may")};
+        m_sink.text(std::string_view(cursor.bytes(length), length));
+    }
+    if (!cursor.atEnd())
+        throw StreamError{QStringLiteral("the reader's texts frame is longer than its texts")};
+}
+
+void StreamSink::text(std::string_view)
+{
+    throw StreamError{QStringLiteral("the reader sent texts that were not asked for")};
 }
 
 } // namespace jobdb

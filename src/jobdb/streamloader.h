@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace jobdb {
@@ -36,6 +37,8 @@ public:
     // One row of a keys scan: the first key column's value (its encoded bytes)
     // and the bits of the others that hold a value.
     virtual void key(RowLocator at, const char *value, std::size_t length, std::uint8_t present) = 0;
+    // One distinct text of a keys scan's text columns (UTF-8).
+    virtual void text(std::string_view bytes);
 };
 
 // Takes the reader's stream as it arrives and hands its frames to a sink.
@@ -67,6 +70,7 @@ private:
     void handleHeader(const char *payload, std::uint32_t size);
     void handleRows(const char *payload, std::uint32_t size);
     void handleKeys(const char *payload, std::uint32_t size);
+    void handleTexts(const char *payload, std::uint32_t size);
 
     StreamSink &m_sink;
     std::uint64_t m_maxFrameBytes;
@@ -78,6 +82,7 @@ private:
     std::size_t m_columnCount = 0;
     std::uint32_t m_storedRows = 0;
     std::uint32_t m_rows = 0;
+    std::uint32_t m_texts = 0;
     std::optional<Failure> m_failure;
 };
 

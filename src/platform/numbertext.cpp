@@ -57,6 +57,31 @@ void incrementDigits(QString &digits)
     digits.prepend(QLatin1Char('1'));
 }
 
+// The C locale groups with "," and German with ".": each reads the grouping
+// that goes with its decimal separator, and nothing else.
+QLocale localeOf(NumberConvention convention)
+{
+    switch (convention) {
+    case NumberConvention::Point:
+        return QLocale::c();
+    case NumberConvention::Comma:
+        return QLocale(QLocale::German, QLocale::Germany);
+    case NumberConvention::Locale:
+        break;
+    }
+    return QLocale();
+}
+
+bool reads(const QString &text, NumberConvention convention)
+{
+    try {
+        readNumber(text, convention);
+        return true;
+    } catch (const Error &) {
+        return false;
+    }
+}
+
 } // namespace
 
 // Outside plain notation, 1 to 15 digits of mantissa and an exponent with
@@ -93,11 +118,16 @@ QString numberText(double value)
 // is read too, so that every text numberText writes reads back.
 double readNumber(const QString &text)
 {
+    return readNumber(text, NumberConvention::Locale);
+}
+
+double readNumber(const QString &text, NumberConvention convention)
+{
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         throw runtimeError(ErrorNumber::TypeMismatch);
     bool ok = false;
-    const double value = QLocale().toDouble(trimmed, &ok);
+    const double value = localeOf(convention).toDouble(trimmed, &ok);
     if (!ok) {
         // Qt reports a number beyond a double as a failed conversion to infinity.
         if (std::isinf(value))
@@ -107,6 +137,41 @@ double readNumber(const QString &text)
     if (!std::isfinite(value)) // "inf", "nan": words, not numbers
         throw runtimeError(ErrorNumber::TypeMismatch);
     return value;
+}
+
+NumberConvention detectNumberConvention(const QStringList &texts)
+{
+    constexpr NumberConvention order[] = {NumberConvention::Locale, NumberConvention::Point,
+                                          NumberConvention::Comma};
+    bool readsAll[3] = {true, true, true};
+    for (const QString &text : texts) {
+        bool readsThis[3];
+        for (int i = 0; i < 3; ++i)
+            readsThis[i] = reads(text, order[i]);
+        if (!readsThis[0] && !readsThis[1] && !readsThis[2])
+            continue;
+        for (int i = 0; i < 3; ++i)
+            readsAll[i] = readsAll[i] && readsThis[i];
+        // Once no convention reads every text, none can again.
+        if (!readsAll[0] && !readsAll[1] && !readsAll[2])
+            return NumberConvention::Locale;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (readsAll[i])
+            return order[i];
+    }
+    return NumberConvention::Locale;
+}
+
+std::optional<NumberConvention> numberConventionNamed(const QString &name)
+{
+    if (name == QLatin1String("locale"))
+        return NumberConvention::Locale;
+    if (name == QLatin1String("point"))
+        return NumberConvention::Point;
+    if (name == QLatin1String("comma"))
+        return NumberConvention::Comma;
+    return std::nullopt;
 }
 
 QString moneyText(double value)

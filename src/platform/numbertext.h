@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 // Every number the program shows or reads goes through these, under the
 // user's locale (QLocale(), which follows LC_ALL / LANG).
@@ -25,6 +27,24 @@ QString moneyText(double value);
 // least one, no grouping, the locale's decimal separator, exactly `decimals`
 // digits after it (halves rounded away from zero).
 QString formatFixed(double value, int decimals);
+
+// How a tracker wrote the numbers of its database: as the user's locale
+// does, or with a decimal point ("1,234.5") or a decimal comma ("1.234,5")
+// whatever the locale. A database copied from a machine with other regional
+// settings is read by its own convention, not by the desktop's.
+enum class NumberConvention { Locale, Point, Comma };
+
+// readNumber by `convention`'s separators instead of the locale's.
+double readNumber(const QString &text, NumberConvention convention);
+
+// The convention that reads every text of `texts` that any convention reads:
+// the locale when it does, else the decimal point, else the decimal comma,
+// else the locale. Texts that no convention reads are left aside, so that one
+// bad text does not decide for the rest.
+NumberConvention detectNumberConvention(const QStringList &texts);
+
+// "locale", "point" or "comma"; nothing for another text.
+std::optional<NumberConvention> numberConventionNamed(const QString &name);
 
 // A finite double or error 6.
 double checkedDouble(double value);

@@ -17,12 +17,12 @@ namespace {
 
 // TimeSpent is normally a text holding a number, but a numeric column is
 // added as stored.
-double hoursOf(const QVariant &timeSpent)
+double hoursOf(const QVariant &timeSpent, platform::NumberConvention numbers)
 {
     if (timeSpent.isNull())
         throw platform::runtimeError(platform::ErrorNumber::InvalidUseOfNull);
     if (timeSpent.typeId() == QMetaType::QString)
-        return platform::readNumber(timeSpent.toString());
+        return platform::readNumber(timeSpent.toString(), numbers);
     return timeSpent.toDouble();
 }
 
@@ -43,7 +43,7 @@ void loadCustomerAddress(Database &jobDatabase, const QString &invoiceText, plat
 
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
                       const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
-                      InvoiceReport &report)
+                      InvoiceReport &report, std::optional<platform::NumberConvention> numbers)
 {
     using platform::checkedDouble;
     using platform::numberText;
@@ -54,6 +54,9 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
     Database &jobDatabase = *refs.jobDatabase;
+    // The texts the tracker wrote, read by its convention; the texts written
+    // here and read back are the locale's.
+    const platform::NumberConvention stored = numbers.value_or(jobDatabase.numberConvention());
 
     double grandTotal = 0;
     double totalHours = 0;
@@ -71,13 +74,14 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
 
         double hours = 0;
         while (!serviceRows.Eof()) {
-            hours = checkedDouble(hours + hoursOf(serviceRows.Fields(QStringLiteral("TimeSpent")).Value));
+            hours =
+                checkedDouble(hours + hoursOf(serviceRows.Fields(QStringLiteral("TimeSpent")).Value, stored));
             serviceRows.MoveNext();
         }
 
         // The grand total adds the line totals at the 15 digits their texts
         // hold, not the raw products and not the amounts the cells round to.
-        const QString lineTotalText = numberText(checkedDouble(readNumber(priceText) * hours));
+        const QString lineTotalText = numberText(checkedDouble(readNumber(priceText, stored) * hours));
         grandTotal = checkedDouble(grandTotal + readNumber(lineTotalText));
         totalHours = checkedDouble(totalHours + hours);
 

@@ -2,6 +2,7 @@
 
 #include "jobdb/dao.h"
 #include "platform/invoicevalues.h"
+#include "platform/numbertext.h"
 #include "platform/windowspath.h"
 
 #include <QString>
@@ -48,9 +49,10 @@ QStringList readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, 
 // The invoice report without its guard: one row per service of the invoice
 // named by `invoiceText`, the customer block, the two totals, into `report`.
 // Opens the database the way readInvoiceList does. `jobFiles` finds job files
-// named by Windows paths; one finder serves a whole command.
+// named by Windows paths; one finder serves a whole command. Hours and prices
+// are read as the database writes its numbers, or as `numbers` says.
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
                       const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
-                      InvoiceReport &report);
+                      InvoiceReport &report, std::optional<platform::NumberConvention> numbers = {});
 
 } // namespace report

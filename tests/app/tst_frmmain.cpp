@@ -192,6 +192,8 @@ private slots:
     void saveByButtonMenuAndShortcut();
     void saveFailureShownInErrorBox_data();
     void saveFailureShownInErrorBox();
+    void onlyWholeInvoicesLeave_data();
+    void onlyWholeInvoicesLeave();
 
     void errorPrompt_data();
     void errorPrompt();
@@ -231,6 +233,9 @@ private:
     }
     QStringList sellerTexts() const;
     void showInvoice(const QString &number);
+    // Opens `database` at start-up; picks `number` in the list and waits for its report.
+    frmMain &startWindowOn(const QString &database);
+    void pickInvoice(const QString &number);
     // The window on the test's database, shown, the keyboard in the invoice box.
     QComboBox *showWithFocusInInvoiceBox();
     // Waits for the command reading the database to end.
@@ -322,6 +327,22 @@ frmMain &tst_frmMain::startWindow(bool cancelAtStartup)
     m_window->Load();
     waitUntilIdle();
     return *m_window;
+}
+
+frmMain &tst_frmMain::startWindowOn(const QString &database)
+{
+    m_dialog.choose(database);
+    return startWindow(false);
+}
+
+void tst_frmMain::pickInvoice(const QString &number)
+{
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    const int index = cboInvoices->findText(number);
+    QVERIFY2(index >= 0, qPrintable(number));
+    cboInvoices->setCurrentIndex(index);
+    QVERIFY(QMetaObject::invokeMethod(cboInvoices, "activated", Q_ARG(int, index)));
+    waitUntilIdle();
 }
 
 void tst_frmMain::showAndActivate()
@@ -663,8 +684,8 @@ void tst_frmMain::saveDialogsStartFolder()
     if (!programFolderWritable)
         QVERIFY(programFolder.makeReadOnly());
     m_windowProgramDir = programFolder.path();
-    m_dialog.choose(m_jobsPath);
-    startWindow(false);
+    startWindowOn(m_jobsPath);
+    pickInvoice(QStringLiteral("1001"));
 
     m_dialog.cancel();
     control<QAction>("mnuSave")->trigger();
@@ -706,8 +727,8 @@ void tst_frmMain::programFilesNeverOverwritten()
         QVERIFY(QFile::link(root.filePath(QStringLiteral("etc/") + name),
                             root.filePath(QStringLiteral("installed/") + name)));
     m_windowProgramDir = root.filePath(QStringLiteral("installed"));
-    startWindow();
-    control<QComboBox>("cboInvoices")->setEditText(QStringLiteral("1001"));
+    startWindowOn(m_jobsPath);
+    pickInvoice(QStringLiteral("1001"));
 
     const QString target = root.filePath(chosen);
     QFile original(target);
@@ -827,8 +848,9 @@ void tst_frmMain::slowReadKeepsWindowPaintingAndDeaf()
 
 void tst_frmMain::saveByButtonMenuAndShortcut()
 {
-    startWindow();
+    startWindowOn(m_jobsPath);
     showAndActivate();
+    pickInvoice(QStringLiteral("1001"));
     // No template beside the program: each way of saving reports it once.
     control<QPushButton>("cmdSaveInvoice")->click();
     QCOMPARE(prompts(m_box), QStringList{QStringLiteral("53: File not found")});
@@ -884,8 +906,9 @@ void tst_frmMain::saveFailureShownInErrorBox()
             QVERIFY(disk.fillLeaving(1));
         }
     }
-    startWindow();
+    startWindowOn(m_jobsPath);
     showAndActivate();
+    pickInvoice(QStringLiteral("1001"));
     if (failure != QLatin1String("template fifo"))
         m_dialog.choose(target);
     control<QPushButton>("cmdSaveInvoice")->click();
@@ -893,6 +916,119 @@ void tst_frmMain::saveFailureShownInErrorBox()
     QCOMPARE(prompts(m_box), QStringList{prompt});
     if (failure == QLatin1String("full disk"))
         QVERIFY(!QFileInfo::exists(target));
+}
+
+// Save, Preview, Export PDF and Print write out only an invoice whose number,
+// lines and totals belong together; otherwise one message says why, and no
+// dialog opens and nothing is written.
+void tst_frmMain::onlyWholeInvoicesLeave_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("refusal"); // the message's start; empty: written
+    const QString jobs = m_jobsPath;
+    const struct
+    {
+        const char *sequence;
+        QString refusal;
+    } sequences[] = {
+        {"failed report after a whole one",
+         QStringLiteral("13: The report of invoice 8008 of '%1' failed (13: Type mismatch)").arg(jobs)},
+        {"second database opened",
+         QStringLiteral("3021: No invoice is picked: pick one in the list of '%1'.").arg(m_otherJobsPath)},
+        {"typed non-entry and Enter",
+         QStringLiteral("3021: The lines shown are invoice 1001's, not invoice 9999's of '%1'").arg(jobs)},
+        {"no database", QStringLiteral("3021: No database is open")},
+        {"edited address", QString()},
+    };
+    for (const auto &each : sequences) {
+        for (const char *command : {"mnuSave", "mnuPreview", "mnuExportPdf", "mnuPrint"}) {
+            // A whole invoice is written by each command elsewhere; here by Save.
+            if (each.refusal.isEmpty() && qstrcmp(command, "mnuSave") != 0)
+                continue;
+            QTest::addRow("%s, %s", each.sequence, command)
+                << QString::fromLatin1(each.sequence) << QString::fromLatin1(command) << each.refusal;
+        }
+    }
+}
+
+void tst_frmMain::onlyWholeInvoicesLeave()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QString, command);
+    QFETCH(QString, refusal);
+    writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")),
+               "<p>No. (Number): (SoldToAddress1) (GrandTotal)</p>\r\n");
+    const auto removeTemplate =
+        qScopeGuard([this] { QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.htm"))); });
+    ScriptedPrintDialog printDialog;
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("invoice.htm"));
+    if (sequence == QLatin1String("no database")) {
+        startWindow();
+    } else {
+        startWindowOn(m_jobsPath);
+        pickInvoice(QStringLiteral("1001"));
+    }
+    m_window->setPrintDialog(printDialog);
+    showAndActivate();
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    if (sequence == QLatin1String("failed report after a whole one")) {
+        pickInvoice(QStringLiteral("8008"));
+        QCOMPARE(prompts(m_box), QStringList{QStringLiteral("13: Type mismatch")});
+        m_box.messages.clear();
+    } else if (sequence == QLatin1String("second database opened")) {
+        m_dialog.choose(m_otherJobsPath);
+        control<QAction>("mnuOpen")->trigger();
+        waitUntilIdle();
+        QCOMPARE(cboInvoices->count(), 2);
+    } else if (sequence == QLatin1String("typed non-entry and Enter")) {
+        cboInvoices->setFocus();
+        QTRY_VERIFY(cboInvoices->hasFocus());
+        cboInvoices->setEditText(QString());
+        QTest::keyClicks(cboInvoices, QStringLiteral("9999"));
+        QTest::keyClick(cboInvoices, Qt::Key_Return);
+        waitUntilIdle();
+    } else if (sequence == QLatin1String("edited address")) {
+        control<QLineEdit>("txtSoldTo1")->setText(QStringLiteral("Edited Customer"));
+    }
+    QVERIFY(m_box.messages.isEmpty());
+
+    const qsizetype dialogsBefore = m_dialog.requests.size();
+    m_dialog.choose(refusal.isEmpty() ? target : out.filePath(QStringLiteral("refused.pdf")));
+    control<QAction>(command.toLatin1().constData())->trigger();
+    waitUntilIdle();
+    if (!refusal.isEmpty()) {
+        QCOMPARE(m_box.messages.size(), 1);
+        QVERIFY2(m_box.messages.first().prompt.startsWith(refusal),
+                 qPrintable(m_box.messages.first().prompt));
+        QVERIFY(m_box.messages.first().prompt.endsWith(QStringLiteral(" Nothing was written.")));
+        QCOMPARE(m_dialog.requests.size(), dialogsBefore);
+        QCOMPARE(printDialog.shown, 0);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+        if (command != QLatin1String("mnuSave")) {
+            m_dialog.answers.clear();
+            return;
+        }
+        // Picking the invoice makes it whole again: it saves as before.
+        m_box.messages.clear();
+        m_dialog.answers.clear();
+        if (sequence == QLatin1String("no database")) {
+            m_dialog.choose(m_jobsPath);
+            control<QAction>("mnuOpen")->trigger();
+            waitUntilIdle();
+        }
+        pickInvoice(cboInvoices->itemText(0));
+        m_dialog.choose(target);
+        control<QAction>("mnuSave")->trigger();
+        waitUntilIdle();
+    }
+    QVERIFY(prompts(m_box).isEmpty());
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray expected = refusal.isEmpty() ? QByteArray("<p>No. 1001: Edited Customer $120.00</p>\r\n")
+                                                  : "<p>No. " + cboInvoices->itemText(0).toUtf8();
+    QVERIFY2(saved.readAll().startsWith(expected), expected.constData());
 }
 
 void tst_frmMain::errorPrompt_data()
@@ -1345,8 +1481,8 @@ QComboBox *tst_frmMain::showWithFocusInInvoiceBox()
 
 void tst_frmMain::showInvoice(const QString &number)
 {
-    // What a pick shows, typed in: the PDF commands read the controls only.
-    control<QComboBox>("cboInvoices")->setEditText(number);
+    // A pick, then the user's edits: the PDF commands read the controls.
+    pickInvoice(number);
     control<QLineEdit>("txtSoldTo1")->setText(QStringLiteral("Ellen Harper"));
     control<QLineEdit>("txtSoldTo2")->setText(QStringLiteral("27 Birch Hollow Rd"));
     writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")),
@@ -1358,9 +1494,10 @@ void tst_frmMain::pdfCommandsWithoutTemplate()
 {
     QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")));
     ScriptedPrintDialog printDialog;
-    startWindow();
+    startWindowOn(m_jobsPath);
     m_window->setPrintDialog(printDialog);
     showAndActivate();
+    pickInvoice(QStringLiteral("1001"));
     // Each command, by its shortcut, reports the missing template before any dialog.
     for (const QKeySequence &keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
@@ -1373,7 +1510,7 @@ void tst_frmMain::pdfCommandsWithoutTemplate()
 
 void tst_frmMain::exportPdf()
 {
-    startWindow();
+    startWindowOn(m_jobsPath);
     showInvoice(QStringLiteral("1001"));
     QTemporaryDir out;
     QVERIFY(QDir(out.path()).mkdir(QStringLiteral("later")));
@@ -1419,7 +1556,7 @@ void tst_frmMain::exportPdf()
 void tst_frmMain::printOnPdfPrinter()
 {
     ScriptedPrintDialog printDialog;
-    startWindow();
+    startWindowOn(m_jobsPath);
     m_window->setPrintDialog(printDialog);
     showInvoice(QStringLiteral("2002"));
     QTemporaryDir out;
@@ -1445,7 +1582,7 @@ void tst_frmMain::printOnPdfPrinter()
 void tst_frmMain::preview()
 {
     ScriptedPrintDialog printDialog;
-    startWindow();
+    startWindowOn(m_jobsPath);
     m_window->setPrintDialog(printDialog);
     showInvoice(QStringLiteral("3003"));
     QTemporaryDir out;
@@ -1487,7 +1624,7 @@ void tst_frmMain::preview()
     QCOMPARE(pdfText(printDialog.file), exported);
 
     // Built afresh: the next preview shows what the window shows then.
-    control<QComboBox>("cboInvoices")->setEditText(QStringLiteral("9999"));
+    pickInvoice(QStringLiteral("1001"));
     previewed([&](frmPreview &preview) {
         const QLabel *page = preview.findChild<QLabel *>(QStringLiteral("page1"));
         QVERIFY(page);
@@ -1502,7 +1639,7 @@ void tst_frmMain::preview()
 void tst_frmMain::pdfCommandsReadNothingOutsideTheTemplateFolder()
 {
     ScriptedPrintDialog printDialog;
-    startWindow();
+    startWindowOn(m_jobsPath);
     m_window->setPrintDialog(printDialog);
     showInvoice(QStringLiteral("1001"));
     QTemporaryDir secret;

@@ -77,12 +77,13 @@ class TestCli : public QObject
     RunResult run(const QStringList &arguments) { return runProgram(m_program, arguments); }
 
     RunResult runProgram(const QString &program, const QStringList &arguments,
-                         const QString &workingDirectory = QString())
+                         const QString &workingDirectory = QString(),
+                         const QString &locale = QStringLiteral("en_US.UTF-8"))
     {
         QProcess process;
         process.setWorkingDirectory(workingDirectory);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), locale);
         env.remove(QStringLiteral("LANG"));
         process.setProcessEnvironment(env);
         process.start(program, arguments);
@@ -478,7 +479,14 @@ private slots:
             << QStringLiteral("Error 3024: Could not find file '%1'.").arg(missing).toUtf8();
         QTest::addRow("invoice not a number")
             << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("seven")} << 1
-            << QByteArray("Error 13: Type mismatch\n");
+            << QByteArray("Error 13: Type mismatch (invoice seven in '@db')\n");
+        QTest::addRow("report that fails names its invoice and database")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("12")} << 1
+            << QByteArray("Error 13: Type mismatch (invoice 12 in '@db')\n");
+        QTest::addRow("--numbers that is no convention")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("--numbers"), QStringLiteral("dot")}
+            << 2 << QByteArray("vornel-invoicing: --numbers takes locale, point or comma, not 'dot'\n");
         QTest::addRow("unknown command")
             << QStringList{QStringLiteral("print")} << 2 << QByteArray("vornel-invoicing: ");
         QTest::addRow("export without -o")
@@ -510,6 +518,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, errStart);
         arguments.replaceInStrings(QStringLiteral("@db"), m_database);
+        errStart.replace("@db", m_database.toUtf8());
         const RunResult r = run(arguments);
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.out, QByteArray());
@@ -828,6 +837,46 @@ private slots:
         QVERIFY2(complaints.contains("Error 61: Disk full"), complaints.constData());
         QVERIFY2(said.contains("kept=old invoice\n"), said.constData());
         QVERIFY2(said.contains("files=filler invoice.pdf \n"), said.constData());
+    }
+
+    // The sample's hours and prices are written with a decimal point; under a
+    // locale with a decimal comma every invoice still reports, with the same
+    // amounts in that locale's form. --numbers overrides what was found.
+    void sampleUnderOtherLocales()
+    {
+        const QString sample = QStringLiteral(VORNEL_SAMPLE_DIR);
+        const QString database = QDir(sample).filePath(QStringLiteral("jobs.mdb"));
+        const RunResult listed = runProgram(m_program, {QStringLiteral("list"), database}, sample);
+        QCOMPARE(listed.exitCode, 0);
+        const QStringList invoices = QString::fromUtf8(listed.out).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(invoices.size() >= 3);
+        // The digits of every amount, whatever the separators and the symbol.
+        const auto digitsOf = [](const QByteArray &out) {
+            QByteArray digits;
+            for (const char c : out) {
+                if ((c >= '0' && c <= '9') || c == '\n')
+                    digits += c;
+            }
+            return digits;
+        };
+        for (const QString &invoice : invoices) {
+            const QStringList show = {QStringLiteral("show"), database, invoice};
+            const RunResult english = runProgram(m_program, show, sample);
+            QCOMPARE(english.exitCode, 0);
+            QVERIFY(english.out.contains("Grand Total: $"));
+            for (const char *locale : {"de_DE.UTF-8", "fr_CH.UTF-8"}) {
+                const RunResult other = runProgram(m_program, show, sample, QLatin1String(locale));
+                QVERIFY2(other.exitCode == 0, other.err.constData());
+                QCOMPARE(digitsOf(other.out), digitsOf(english.out));
+            }
+        }
+        const RunResult forced = runProgram(m_program,
+                                            {QStringLiteral("show"), database, invoices[0],
+                                             QStringLiteral("--numbers"), QStringLiteral("locale")},
+                                            sample, QStringLiteral("de_DE.UTF-8"));
+        QCOMPARE(forced.exitCode, 1);
+        QVERIFY2(forced.err.startsWith("Error 13: Type mismatch (invoice " + invoices[0].toUtf8()),
+                 forced.err.constData());
     }
 
     void helpAndVersion()

@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "platform/error.h"
+#include "platform/numbertext.h"
 #include "support/fixturedb.h"
 #include "support/jobfile.h"
 
@@ -68,13 +69,15 @@ class TestReport : public QObject
     // What the window shows after the report of `invoiceText` over what it
     // showed `before`: the parts the report reached replace it.
     static Outcome run(const QString &databasePath, const QString &invoiceText,
-                       report::JobDatabaseReferences &refs, Outcome before = {})
+                       report::JobDatabaseReferences &refs, Outcome before = {},
+                       std::optional<platform::NumberConvention> numbers = {})
     {
         report::InvoiceReport shown;
         before.error = 0;
         try {
             platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(databasePath, {}));
-            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown);
+            report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown,
+                                     numbers);
         } catch (const platform::Error &e) {
             before.error = e.number();
         }
@@ -275,6 +278,107 @@ private slots:
         QCOMPARE(sorted(outcome.rows), sorted(expectedRows));
         QCOMPARE(outcome.grandTotal, expectedGrandTotal);
         QCOMPARE(outcome.totalHours, expectedTotalHours);
+    }
+
+    // A database's hours and prices are read as its tracker wrote them,
+    // whatever the desktop's locale; what the report shows is in the locale.
+    void numberConventions_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<QString>("forced"); // --numbers, or empty
+        QTest::addColumn<int>("expectedError");
+        QTest::addColumn<double>("expectedHours");
+        QTest::addColumn<double>("expectedTotal");
+
+        const struct
+        {
+            const char *name;
+            QString rows;
+            const char *invoice;
+            double hours;
+            double total;
+        } databases[] = {
+            {"point-written",
+             u"1\t2\tDesign\t1.5\t40.5\t\n2\t2\tDesign\t2\t40.5\t\n3\t3\tTravel\t1\t0.5\t\n"_s, "2", 3.5,
+             141.75},
+            {"comma-written",
+             u"1\t2\tDesign\t1,5\t40,5\t\n2\t2\tDesign\t2\t40,5\t\n3\t3\tTravel\t1\t0,5\t\n"_s, "2", 3.5,
+             141.75},
+            {"integers only", u"1\t2\tDesign\t3\t10\t\n2\t3\tTravel\t1\t20\t\n"_s, "2", 3, 30},
+            {"point with grouping", u"1\t2\tAudit\t2\t1,234.5\t\n2\t3\tTravel\t0.5\t10\t\n"_s, "2", 2, 2469},
+            {"comma with grouping", u"1\t2\tAudit\t2\t1.234,5\t\n2\t3\tTravel\t0,5\t10\t\n"_s, "2", 2, 2469},
+            {"1.500 by a point tracker", u"1\t2\tAudit\t1.500\t10\t\n2\t3\tTravel\t2.5\t10\t\n"_s, "2", 1.5,
+             15},
+            {"one unreadable row among point-written, its neighbour",
+             u"1\t2\tAudit\t1.5\t10\t\n2\t3\tBroken\tabc\t10\t\n3\t4\tTravel\t0.25\t10\t\n"_s, "2", 1.5, 15},
+        };
+        for (const char *locale : {"en_US", "de_DE", "fr_CH", "en_GB"}) {
+            for (const auto &each : databases)
+                QTest::addRow("%s, %s", each.name, locale)
+                    << QString::fromLatin1(locale) << description(each.rows)
+                    << QString::fromLatin1(each.invoice) << QString() << 0 << each.hours << each.total;
+            QTest::addRow("one unreadable row among point-written, its own invoice, %s", locale)
+                << QString::fromLatin1(locale) << description(databases[6].rows) << u"3"_s << QString()
+                << int(TypeMismatch) << 0.0 << 0.0;
+        }
+
+        // Point and comma both in one database: no convention reads them all,
+        // so the locale decides and the other kind fails in its own invoice.
+        const QString mixed = description(u"1\t2\tAudit\t1.5\t10\t\n2\t3\tTravel\t1,5\t10\t\n"_s);
+        for (const char *locale : {"en_US", "en_GB"}) {
+            QTest::addRow("mixed beyond rescue, point invoice, %s", locale)
+                << QString::fromLatin1(locale) << mixed << u"2"_s << QString() << 0 << 1.5 << 15.0;
+            QTest::addRow("mixed beyond rescue, comma invoice, %s", locale)
+                << QString::fromLatin1(locale) << mixed << u"3"_s << QString() << int(TypeMismatch) << 0.0
+                << 0.0;
+        }
+        for (const char *locale : {"de_DE", "fr_CH"}) {
+            QTest::addRow("mixed beyond rescue, point invoice, %s", locale)
+                << QString::fromLatin1(locale) << mixed << u"2"_s << QString() << int(TypeMismatch) << 0.0
+                << 0.0;
+            QTest::addRow("mixed beyond rescue, comma invoice, %s", locale)
+                << QString::fromLatin1(locale) << mixed << u"3"_s << QString() << 0 << 1.5 << 15.0;
+        }
+
+        // What the user says overrides what was found.
+        const QString pointWritten = description(databases[0].rows);
+        QTest::addRow("forced comma on a point-written database")
+            << u"en_US"_s << pointWritten << u"2"_s << u"comma"_s << int(TypeMismatch) << 0.0 << 0.0;
+        QTest::addRow("forced locale on a point-written database, de_DE")
+            << u"de_DE"_s << pointWritten << u"2"_s << u"locale"_s << int(TypeMismatch) << 0.0 << 0.0;
+        QTest::addRow("forced point, de_DE")
+            << u"de_DE"_s << pointWritten << u"2"_s << u"point"_s << 0 << 3.5 << 141.75;
+        QTest::addRow("1.500 forced to the locale, de_DE")
+            << u"de_DE"_s << description(u"1\t2\tAudit\t1.500\t10\t\n"_s) << u"2"_s << u"locale"_s << 0
+            << 1500.0 << 15000.0;
+    }
+
+    void numberConventions()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, table);
+        QFETCH(QString, invoice);
+        QFETCH(QString, forced);
+        QFETCH(int, expectedError);
+        QFETCH(double, expectedHours);
+        QFETCH(double, expectedTotal);
+
+        QLocale::setDefault(QLocale(locale));
+        std::optional<platform::NumberConvention> numbers;
+        if (!forced.isEmpty())
+            numbers = platform::numberConventionNamed(forced);
+        report::JobDatabaseReferences refs;
+        const Outcome outcome = run(database(table), invoice, refs, {}, numbers);
+        QCOMPARE(outcome.error, expectedError);
+        if (expectedError != 0)
+            return;
+        QCOMPARE(outcome.rows.size(), 1);
+        // Shown in the locale's own form.
+        QCOMPARE(outcome.rows[0][1], platform::numberText(expectedHours));
+        QCOMPARE(outcome.rows[0][3], platform::moneyText(expectedTotal));
+        QCOMPARE(outcome.grandTotal, u"Grand Total: "_s + platform::moneyText(expectedTotal));
     }
 
     // A second run on the same form starts from an empty grid and zero totals,

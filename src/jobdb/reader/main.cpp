@@ -196,6 +196,11 @@ bool applyOption(const char *option, Options &options)
         keys = splitAtCommas(option + 7);
         return !keys.empty() && !keys[0].empty();
     }
+    if (std::strncmp(option, "--texts=", 8) == 0) {
+        std::vector<std::string> &texts = options.request.textColumns;
+        texts = splitAtCommas(option + 8);
+        return !texts.empty() && !texts[0].empty();
+    }
     if (std::strncmp(option, "--rows-from=", 12) == 0)
         return readRows(option + 12, options.request.rows);
     return false;
@@ -204,12 +209,13 @@ bool applyOption(const char *option, Options &options)
 } // namespace
 
 // vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] [--parent=PID] [--peak-memory]
-//                   [--keys=COLUMN,... | --rows-from=3] FILE TABLE
+//                   [--keys=COLUMN,... [--texts=COLUMN,...] | --rows-from=3] FILE TABLE
 // Writes the table's rows to stdout as the stream of readerprotocol.h. FILE may
 // be /proc/self/fd/0, the file the program opened and checked. --parent names
 // the program that started the reader; the reader ends with it. --peak-memory
 // writes the reader's peak resident size to stderr at the end. --keys and --rows
-// ask for a keys scan or for some rows only (see ReadRequest).
+// ask for a keys scan or for some rows only, --texts for texts with the keys
+// (see ReadRequest).
 int main(int argc, char **argv)
 {
     // A crash on a damaged file must not leave a core file in the user's folder,
@@ -228,7 +234,8 @@ int main(int argc, char **argv)
     }
     if (argc - next != 2) {
         std::fprintf(stderr, "usage: vornel-mdb-reader [--memory-limit=BYTES] [--time-limit=SECONDS] "
-                             "[--parent=PID] [--peak-memory] [--keys=COLUMN,... | --rows-from=3] "
+                             "[--parent=PID] [--peak-memory] [--keys=COLUMN,... [--texts=COLUMN,...] | "
+                             "--rows-from=3] "
                              "FILE TABLE\n");
         return jobdb::protocol::ExitUsage;
     }

@@ -3,9 +3,11 @@
 #include "jobdb/reader/jetfile.h"
 #include "jobdb/reader/jetvalues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <strings.h>
+#include <unordered_set>
 
 namespace reader {
 
@@ -119,7 +121,7 @@ public:
             if (!request.rows.empty())
                 writeRows(request.rows);
             else if (!request.keyColumns.empty())
-                writeKeys(request.keyColumns);
+                writeKeys(request.keyColumns, request.textColumns);
             else
                 walkRows(
                     m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
@@ -133,6 +135,7 @@ public:
         }
         if (m_frameOpen)
             endRowsFrame();
+        writeTexts();
         // Pages that went missing lose rows without a trace but the count;
         // more live rows than counted is a count that another program left behind.
         if (request.rows.empty() && m_rows < m_table.storedRows) {
@@ -167,8 +170,13 @@ private:
     }
 
     // Only the key columns are decoded: the list of invoices needs nothing else.
-    void writeKeys(const std::vector<std::string> &names)
+    void writeKeys(const std::vector<std::string> &names, const std::vector<std::string> &textNames)
     {
+        const auto wantsText = [&](const std::string &name) {
+            return std::any_of(textNames.begin(), textNames.end(), [&](const std::string &each) {
+                return strcasecmp(each.c_str(), name.c_str()) == 0;
+            });
+        };
         std::vector<ColumnLayout> keys;
         std::vector<int> keyIndex;
         for (const std::string &name : names) {
@@ -182,9 +190,19 @@ private:
             }
         }
         RowDecoder decoder(m_file.format(), m_file.pages(), keys);
+        std::vector<std::size_t> textIndex;
         for (std::size_t i = 1; i < keyIndex.size(); ++i) {
-            if (keyIndex[i] > 0)
+            if (keyIndex[i] <= 0)
+                continue;
+            if (wantsText(names[i]))
+                textIndex.push_back(std::size_t(keyIndex[i]));
+            else
                 decoder.wantPresenceOnly(std::size_t(keyIndex[i]));
+        }
+        std::uint8_t allPresent = 0;
+        for (std::size_t i = 1; i < keyIndex.size() && i <= 8; ++i) {
+            if (keyIndex[i] >= 0)
+                allPresent |= std::uint8_t(1u << (i - 1));
         }
         walkRows(m_file.format(), m_file.pages(), m_table.definitionPage, m_table.dataPages,
                  [&](const RowView &row, RowLocator at) {
@@ -207,7 +225,36 @@ private:
                      }
                      m_out.putU8(present);
                      rowDone();
+                     if (present == allPresent) {
+                         for (const std::size_t index : textIndex)
+                             collectText(values[index]);
+                     }
                  });
+    }
+
+    void collectText(const Value &value)
+    {
+        if (value.kind != Value::Kind::Text || value.bytes.size() > jobdb::protocol::MaxTextBytes ||
+            m_texts.size() >= jobdb::protocol::MaxDistinctTexts)
+            return;
+        m_texts.emplace(value.bytes);
+    }
+
+    void writeTexts()
+    {
+        auto next = m_texts.begin();
+        while (next != m_texts.end()) {
+            m_out.beginFrame(FrameType::Texts);
+            m_out.putU32(0);
+            std::uint32_t count = 0;
+            for (; next != m_texts.end() && m_out.frameSize() < jobdb::protocol::RowsFrameTargetBytes;
+                 ++next, ++count) {
+                m_out.putU32(static_cast<std::uint32_t>(next->size()));
+                m_out.putBytes(*next);
+            }
+            m_out.patchU32(jobdb::protocol::FrameHeaderSize, count);
+            m_out.endFrame();
+        }
     }
 
     void startFrame(FrameType type)
@@ -324,6 +371,7 @@ private:
     std::uint64_t m_rows = 0;
     std::uint32_t m_rowsInFrame = 0;
     bool m_frameOpen = false; // a Rows or Keys frame begun, not yet ended
+    std::unordered_set<std::string> m_texts;
 };
 
 } // namespace

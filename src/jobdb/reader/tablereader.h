@@ -15,6 +15,9 @@ struct ReadRequest
     // first of these columns and one bit per further column that holds a value
     // (neither Null nor an empty text), in a Keys frame.
     std::vector<std::string> keyColumns;
+    // With keyColumns: the distinct texts of these columns in rows whose key
+    // columns all hold a value, in Texts frames after the keys.
+    std::vector<std::string> textColumns;
     // Not empty: these rows whole, in this order, as a scan found them.
     std::vector<RowLocator> rows;
 };

@@ -2,7 +2,7 @@
 // runs it. The input is the database; the reader opens it by name (libmdb's
 // header, our catalog walk, the table definition with its calculated columns'
 // result types, the rows) and writes its stream, which must always be whole:
-// the magic, a Header or a Failure, rows or keys, and one End or Failure last.
+// the magic, a Header or a Failure, rows or keys (and texts), and one End or Failure last.
 // Each input is read three ways: every row whole, the keys scan the program
 // starts with, and the rows that scan found, asked for again.
 #include "jobdb/reader/framewriter.h"
@@ -151,6 +151,24 @@ std::vector<reader::RowLocator> checkStream(const std::vector<unsigned char> &st
             rows += count;
             break;
         }
+        case FrameType::Texts: {
+            if (!header || length < 4)
+                fail("texts before the header");
+            const std::uint32_t count = le32(payload);
+            const unsigned char *q = payload + 4;
+            for (std::uint32_t i = 0; i < count; ++i) {
+                if (payloadEnd - q < 4)
+                    fail("a text cut short");
+                const std::uint32_t textLength = le32(q);
+                if (textLength > jobdb::protocol::MaxTextBytes ||
+                    std::size_t(payloadEnd - q - 4) < textLength)
+                    fail("a text too long or cut short");
+                q += 4 + textLength;
+            }
+            if (q != payloadEnd)
+                fail("a texts frame longer than its texts");
+            break;
+        }
         case FrameType::End:
             if (!header || length != 4 || le32(payload) != rows)
                 fail("an end that does not count the rows");
@@ -202,6 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     readTable({});
     reader::ReadRequest keys;
     keys.keyColumns = {"InvoiceID", "Service1", "TimeSpent", "Price"};
+    keys.textColumns = {"TimeSpent", "Price"};
     std::vector<reader::RowLocator> found = readTable(keys);
     if (!found.empty()) {
         reader::ReadRequest rows;
