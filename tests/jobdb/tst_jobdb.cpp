@@ -111,13 +111,15 @@ void touchFile(const QString &path)
 }
 
 // Another program writing the database while the engine reads it: a copy
-// that appends the file's pages after the half that is there, or a save that
-// rewrites a page in place, first with zeros, then with its bytes. Stopped, it
-// leaves the file whole.
+// that appends the file's pages after the half that is there, a save that
+// rewrites a page in place, first with zeros, then with its bytes, or one that
+// writes a page's own bytes again every millisecond, so that the file is whole
+// at every moment and yet changes under every read. Stopped, it leaves the
+// file whole.
 class FileWriter
 {
 public:
-    enum class Kind { Copy, Rewrite };
+    enum class Kind { Copy, Rewrite, Resave };
 
     // `forMs` > 0: the writing ends by itself after about that long; 0: it
     // goes on until stop().
@@ -172,9 +174,16 @@ private:
                 put(m_whole.constData() + at, size - at, at);
             return;
         }
+        const qint64 at = size - PageSize; // the catalog's rows
+        if (m_kind == Kind::Resave) {
+            while (goesOn()) {
+                put(m_whole.constData() + at, PageSize, at);
+                pause(1);
+            }
+            return;
+        }
         // Each write lands in a clock tick of its own, so that it changes the
         // modification time.
-        const qint64 at = size - PageSize; // the catalog's rows
         const QByteArray zeros(PageSize, '\0');
         while (goesOn()) {
             put(zeros.constData(), PageSize, at);
@@ -1360,6 +1369,8 @@ void TestJobDb::writtenWhileRead_data()
     // Done in a moment: read again, the file gives its rows.
     QTest::addRow("copy under way") << "copy" << 300 << QList<int>{0};
     QTest::addRow("page rewritten in place") << "rewrite" << 300 << QList<int>{0};
+    // Longer than five reads take, not longer than the pauses between them.
+    QTest::addRow("page saved again for half a second") << "resave" << 500 << QList<int>{0};
     // Never done while it is read: no read is whole, and the error says why.
     QTest::addRow("copy that goes on") << "copy" << 0 << QList<int>{3045};
     // A read may fit between two writes and see the file whole.
@@ -1393,7 +1404,10 @@ void TestJobDb::writtenWhileRead()
         const qint64 half = (whole.size() / 4096 / 2) * 4096;
         QVERIFY(file.write(copy ? whole.left(half) : whole) == (copy ? half : whole.size()));
     }
-    FileWriter writer(path, whole, copy ? FileWriter::Kind::Copy : FileWriter::Kind::Rewrite, forMs);
+    const FileWriter::Kind kind = copy                                 ? FileWriter::Kind::Copy
+                                  : writing == QLatin1String("resave") ? FileWriter::Kind::Resave
+                                                                       : FileWriter::Kind::Rewrite;
+    FileWriter writer(path, whole, kind, forMs);
     QVERIFY(writer.opened());
     int number = 0;
     try {

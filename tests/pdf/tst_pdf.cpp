@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 const QStringList soldTo = {QStringLiteral("Ellen Harper"), QStringLiteral("27 Birch Hollow Rd"),
@@ -127,6 +130,46 @@ QMap<qint64, QByteArray> descendantDataLimits()
     return limits;
 }
 
+// Notes every file opened in the folders it watches, by any process, while it lives.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QStringList &folders) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString &folder : folders)
+            m_watching = m_watching && m_fd >= 0 &&
+                         ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN) >= 0;
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenWatch(const OpenWatch &) = delete;
+    OpenWatch &operator=(const OpenWatch &) = delete;
+
+    bool isWatching() const { return m_watching; }
+    // The names opened since the last call; "." for a folder itself.
+    QStringList opened()
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got;
+        while ((got = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                names.append(event->len > 0 ? QFile::decodeName(event->name) : QStringLiteral("."));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+    bool m_watching = true;
+};
+
 } // namespace
 
 // Renders through the real renderer program, offscreen, and reads the PDFs
@@ -136,6 +179,8 @@ class TestPdf : public QObject
     Q_OBJECT
 
     QTemporaryDir m_programDir;
+    // Beside it, its name begins with the template folder's: outside all the same.
+    QTemporaryDir m_siblingDir{m_programDir.path() + QStringLiteral("-old-XXXXXX")};
     QTemporaryDir m_outputDir;
     QTemporaryDir m_secretDir; // outside the template's folder: nothing of it may be read
     pdf::Renderer m_renderer;  // one for the whole test, as for an export of many
@@ -157,7 +202,8 @@ class TestPdf : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_programDir.isValid() && m_outputDir.isValid() && m_secretDir.isValid());
+        QVERIFY(m_programDir.isValid() && m_siblingDir.isValid() && m_outputDir.isValid() &&
+                m_secretDir.isValid());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
         // The secret in every form a page could show: text, page, style sheet, picture, SVG.
@@ -171,6 +217,8 @@ private slots:
                            "<svg xmlns=\"http://www.w3.org/2000/svg\"><text id=\"t\" y=\"20\">" + text +
                                "</text></svg>"));
         QVERIFY(picture(37, 23, Qt::blue).save(secret.filePath(QStringLiteral("secret.png"))));
+        QVERIFY(picture(37, 23, Qt::blue).save(m_siblingDir.filePath(QStringLiteral("secret.png"))));
+        QVERIFY(makeFifo(secret.filePath(QStringLiteral("fifo.png"))));
 
         // Beside the template: a logo and a style sheet of its own, links that
         // lead out, and a FIFO that nobody ever writes.
@@ -182,6 +230,8 @@ private slots:
             QVERIFY(QFile::link(secret.filePath(QLatin1String(name)),
                                 program.filePath(QStringLiteral("link-") + QLatin1String(name))));
         QVERIFY(QFile::link(secret.path(), program.filePath(QStringLiteral("linked-folder"))));
+        QVERIFY(QFile::link(QStringLiteral("../") + QFileInfo(m_siblingDir.path()).fileName(),
+                            program.filePath(QStringLiteral("sibling"))));
         QVERIFY(makeFifo(program.filePath(QStringLiteral("fifo.png"))));
         QVERIFY(makeFifo(program.filePath(QStringLiteral("fifo.css"))));
     }
@@ -388,6 +438,12 @@ private slots:
                "<iframe src=\"link-secret.txt\"></iframe>"
             << ""
             << "" << none;
+        QTest::addRow("link to a FIFO outside") << "<img src=\"linked-folder/fifo.png\">"
+                                                << ""
+                                                << "" << none;
+        QTest::addRow("folder whose name begins with the folder's") << "<img src=\"sibling/secret.png\">"
+                                                                    << ""
+                                                                    << "" << none;
         QTest::addRow("img, file:") << "<img src=\"file://@S/secret.png\">"
                                     << ""
                                     << "" << none;
@@ -450,7 +506,12 @@ private slots:
         QList<QStringList> rows = workedRows;
         rows[1][0] += markup;
         invoice::InvoiceData window = shownInvoice(rows);
+        // Not even opened: a device or a FIFO may act on that alone.
+        OpenWatch outside({m_secretDir.path(), m_siblingDir.path()});
+        QVERIFY(outside.isWatching());
         const PdfBytesFile file(render(window));
+        const QStringList opened = outside.opened();
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u' ')));
         const QString text = pdfText(file.path());
         QVERIFY2(text.contains(QLatin1String("$746.25")) &&
                      text.contains(QLatin1String("Countertop fitting")),
@@ -520,19 +581,22 @@ private slots:
     void pageSize_data()
     {
         QTest::addColumn<QByteArray>("page");
-        QTest::addColumn<QSize>("picture"); // at 300 dpi; empty: the render is refused
+        QTest::addColumn<QSize>("picture");   // at 300 dpi; empty: the render is refused
+        QTest::addColumn<QString>("refused"); // the size the refusal names
 
-        QTest::addRow("Letter keeps 300 dpi") << QByteArray("letter") << QSize(2550, 3300);
+        QTest::addRow("Letter keeps 300 dpi") << QByteArray("letter") << QSize(2550, 3300) << QString();
         // sqrt(16 Mi) = 4096 pixels a side at most.
-        QTest::addRow("100 in square") << QByteArray("100in 100in") << QSize(4092, 4092);
-        QTest::addRow("200 in by 10 in") << QByteArray("200in 10in") << QSize(18300, 915);
-        QTest::addRow("300 in square") << QByteArray("300in 300in") << QSize();
+        QTest::addRow("100 in square") << QByteArray("100in 100in") << QSize(4092, 4092) << QString();
+        QTest::addRow("200 in by 10 in") << QByteArray("200in 10in") << QSize(18300, 915) << QString();
+        QTest::addRow("300 in square") << QByteArray("300in 300in") << QSize() << "300.0 x 300.0 in";
+        QTest::addRow("300 in tall only") << QByteArray("8.5in 300in") << QSize() << "8.5 x 300.0 in";
     }
 
     void pageSize()
     {
         QFETCH(QByteArray, page);
         QFETCH(QSize, picture);
+        QFETCH(QString, refused);
         setTemplate("<html><head><style>@page { size: " + page +
                     " }</style></head><body><p>(Number)</p></body></html>\n");
         invoice::InvoiceData window = shownInvoice(workedRows);
@@ -543,11 +607,13 @@ private slots:
             QVERIFY2(picture.isEmpty(), qPrintable(error.description()));
             QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
             QVERIFY2(
-                error.description().contains(QLatin1String("larger than the largest page, 200 in a side")),
+                error.description().contains(QStringLiteral("page 1 is %1, larger than the largest page, "
+                                                            "200 in a side")
+                                                 .arg(refused)),
                 qPrintable(error.description()));
             return;
         }
-        QVERIFY(!picture.isEmpty());
+        QVERIFY2(!picture.isEmpty(), "the page was not refused");
         int pageCount = 0;
         const QImage image = m_renderer.rasterize(pdf, 0, 300, pageCount);
         QCOMPARE(pageCount, 1);

@@ -72,9 +72,10 @@ private slots:
         for (const char *file :
              {"cdrive/Users/Pat/Documents/Vornel/Jobs/Harper Kitchen.job", "share/Jobs/castillo.job",
               "mnt/d/Work/lindqvist.job", "jobsA/Vornel/Data/Jobs/deep.job", "jobsA/both.job",
-              "jobsB/both.job", "jobsB/onlyB.job", "db/Jobs/okafor.job", "db/CaseDir/Sub/File.Job",
-              "db/multi/JOB.txt", "db/multi/Job.txt", "db/multi/job.txt", "db/Éclair.job", "secret.job",
-              "cache/a.job"})
+              "jobsB/both.job", "jobsB/onlyB.job", "jobsA/short.job", "jobsB/Long/short.job",
+              "cdrive/Both/drives.job", "mnt/c/Both/drives.job", "db/Jobs/okafor.job",
+              "db/CaseDir/Sub/File.Job", "db/multi/JOB.txt", "db/multi/Job.txt", "db/multi/job.txt",
+              "db/Éclair.job", "secret.job", "cache/a.job"})
             QVERIFY2(makeFile(path(QString::fromUtf8(file))), file);
         QVERIFY(QDir().mkpath(path(QStringLiteral("db/Jobs/adir.job"))));
         QVERIFY(makeLink(QStringLiteral("../../cdrive"), path(QStringLiteral("wine/dosdevices/c:"))));
@@ -118,6 +119,8 @@ private slots:
                                           << QStringLiteral("share/Jobs/castillo.job");
         QTest::addRow("WSL drive") << QStringLiteral("D:\\Work\\Lindqvist.job")
                                    << QStringLiteral("mnt/d/Work/lindqvist.job");
+        QTest::addRow("Wine before WSL")
+            << QStringLiteral("C:\\Both\\drives.job") << QStringLiteral("cdrive/Both/drives.job");
         QTest::addRow("job folder, whole path") << QStringLiteral("E:\\Vornel\\Data\\Jobs\\deep.job")
                                                 << QStringLiteral("jobsA/Vornel/Data/Jobs/deep.job");
         QTest::addRow("job folder, trailing components")
@@ -125,6 +128,9 @@ private slots:
             << QStringLiteral("jobsA/Vornel/Data/Jobs/deep.job");
         QTest::addRow("first job folder wins")
             << QStringLiteral("X:\\Somewhere\\both.job") << QStringLiteral("jobsA/both.job");
+        // Each folder with every trailing path before the next folder.
+        QTest::addRow("first job folder's short match before the second's long one")
+            << QStringLiteral("X:\\Long\\short.job") << QStringLiteral("jobsA/short.job");
         QTest::addRow("second job folder")
             << QStringLiteral("X:\\onlyB.job") << QStringLiteral("jobsB/onlyB.job");
         QTest::addRow("database folder, drive mapped but no such file")
