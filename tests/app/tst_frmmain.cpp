@@ -236,6 +236,8 @@ private:
     // Opens `database` at start-up; picks `number` in the list and waits for its report.
     frmMain &startWindowOn(const QString &database);
     void pickInvoice(const QString &number);
+    // Types `text` into the emptied invoice box and presses Enter.
+    void typeInvoiceAndEnter(const QString &text);
     // The window on the test's database, shown, the keyboard in the invoice box.
     QComboBox *showWithFocusInInvoiceBox();
     // Waits for the command reading the database to end.
@@ -342,6 +344,17 @@ void tst_frmMain::pickInvoice(const QString &number)
     QVERIFY2(index >= 0, qPrintable(number));
     cboInvoices->setCurrentIndex(index);
     QVERIFY(QMetaObject::invokeMethod(cboInvoices, "activated", Q_ARG(int, index)));
+    waitUntilIdle();
+}
+
+void tst_frmMain::typeInvoiceAndEnter(const QString &text)
+{
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    cboInvoices->setEditText(QString());
+    QTest::keyClicks(cboInvoices, text);
+    QTest::keyClick(cboInvoices, Qt::Key_Return);
     waitUntilIdle();
 }
 
@@ -586,12 +599,7 @@ void tst_frmMain::typingRunsNothing()
     QTest::keyClick(cboInvoices, Qt::Key_Tab);
     QTRY_VERIFY(!cboInvoices->hasFocus());
     // Enter on a text that is no entry runs nothing either.
-    cboInvoices->setFocus();
-    QTRY_VERIFY(cboInvoices->hasFocus());
-    cboInvoices->setEditText(QString());
-    QTest::keyClicks(cboInvoices, QStringLiteral("9999"));
-    QTest::keyClick(cboInvoices, Qt::Key_Return);
-    waitUntilIdle();
+    typeInvoiceAndEnter(QStringLiteral("9999"));
 
     QCOMPARE(lvReport->topLevelItemCount(), 1);
     QCOMPARE(lvReport->topLevelItem(0)->text(0), QStringLiteral("untouched"));
@@ -983,12 +991,7 @@ void tst_frmMain::onlyWholeInvoicesLeave()
         waitUntilIdle();
         QCOMPARE(cboInvoices->count(), 2);
     } else if (sequence == QLatin1String("typed non-entry and Enter")) {
-        cboInvoices->setFocus();
-        QTRY_VERIFY(cboInvoices->hasFocus());
-        cboInvoices->setEditText(QString());
-        QTest::keyClicks(cboInvoices, QStringLiteral("9999"));
-        QTest::keyClick(cboInvoices, Qt::Key_Return);
-        waitUntilIdle();
+        typeInvoiceAndEnter(QStringLiteral("9999"));
     } else if (sequence == QLatin1String("edited address")) {
         control<QLineEdit>("txtSoldTo1")->setText(QStringLiteral("Edited Customer"));
     }
