@@ -82,8 +82,9 @@ QByteArray withDocumentInfo(const QByteArray &pdf, const QString &title, const Q
     if (!updated.endsWith('\n'))
         updated += '\n';
     const qsizetype objectAt = updated.size();
-    updated += number + " 0 obj\n<< /Title " + textString(title) + " /Author " + textString(author) + kept +
-               " >>\nendobj\n";
+    // No author (a seller file without a name line) is no entry rather than an empty one.
+    const QByteArray authorEntry = author.isEmpty() ? QByteArray() : " /Author " + textString(author);
+    updated += number + " 0 obj\n<< /Title " + textString(title) + authorEntry + kept + " >>\nendobj\n";
     const qsizetype crossReferenceAt = updated.size();
     updated += "xref\n" + number + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0') +
                " 00000 n \ntrailer\n<< /Size " + QByteArray::number(number.toLongLong() + 1) + " /Root " +
