@@ -62,15 +62,16 @@ void loadSellerAddress(platform::Address &soldBy, const QString &programFolder)
     fillFromFile(programFolder + QStringLiteral("/xpn.onq"), SellerFirstLine, SellerLines, soldBy);
 }
 
-void readCustomerAddress(const QString &path, platform::WindowsPathFinder &jobFiles,
+bool readCustomerAddress(const QString &path, platform::WindowsPathFinder &jobFiles,
                          platform::Address &soldTo)
 {
     // The path as it stands wins; a path from the Windows machine is mapped only when it names nothing here.
     // The finder answers with a regular file or nothing.
     const QString jobFile = Functions::fileExists(path) ? path : jobFiles.find(path);
     if (jobFile.isEmpty())
-        return;
+        return false;
     fillFromFile(jobFile, JobFileFirstLine, CustomerLines, soldTo);
+    return true;
 }
 
 } // namespace addresses

@@ -13,8 +13,8 @@ void loadSellerAddress(platform::Address &soldBy, const QString &programFolder);
 
 // Fills `soldTo` from the job file at `path`, line by line. A Windows path
 // that names no file here is looked for through `jobFiles`; no file found
-// leaves `soldTo` as it is.
-void readCustomerAddress(const QString &path, platform::WindowsPathFinder &jobFiles,
+// leaves `soldTo` as it is and returns false.
+bool readCustomerAddress(const QString &path, platform::WindowsPathFinder &jobFiles,
                          platform::Address &soldTo);
 
 } // namespace addresses

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -87,6 +88,8 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
                     [&] {
                         raiseFailure(failure);
                         replaceInvoiceList(*cboInvoices, entries);
+                        // Only a database that could be read joins File, Open Recent.
+                        addToRecentDatabases();
                     },
                     [this] { reportPositiveError(); });
             });
@@ -170,6 +173,15 @@ void frmMain::showReport(const report::InvoiceReport &shown)
         lblTotal->setText(*shown.totalLabel);
     if (shown.totalHoursLabel)
         lblTotalHours->setText(*shown.totalHoursLabel);
+    // The note belongs to the Sold To block on show, and goes with it.
+    if (shown.customer) {
+        if (shown.missingJobFile)
+            statusBar()->showMessage(
+                QStringLiteral("Invoice %1: %2")
+                    .arg(cboInvoices->currentText(), report::missingJobFileText(*shown.missingJobFile)));
+        else
+            statusBar()->clearMessage();
+    }
 }
 
 void frmMain::reportPositiveError()
@@ -178,9 +190,13 @@ void frmMain::reportPositiveError()
         platform::createError(m_err, m_messageBox);
 }
 
-void frmMain::Load()
+void frmMain::Load(const QString &databasePath)
 {
-    mnuOpen_Click();
+    if (databasePath.isEmpty())
+        mnuOpen_Click();
+    else
+        platform::runGuarded(
+            m_err, [this, &databasePath] { openDatabase(databasePath); }, [this] { reportPositiveError(); });
     // After the invoice list is in, so that their error boxes come in this order.
     whenIdle([this] {
         platform::runGuarded(

@@ -21,6 +21,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 
@@ -42,8 +43,10 @@ public:
             jobdb::Engine &engine, QString programFolder, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // The start-up sequence; runs while the window is still hidden, before show().
-    void Load();
+    // The start-up sequence; runs while the window is still hidden, before
+    // show(). It asks for the database, or opens `databasePath` when one is
+    // given (the command line's, or the file manager's).
+    void Load(const QString &databasePath = QString());
 
     const QString &databasePath() const { return m_databasePath; }
 
@@ -70,6 +73,12 @@ private:
     void createMenu();
 
     void mnuOpen_Click();
+    // Opens `path` as the open command does once a file is chosen.
+    void openDatabase(const QString &path);
+    void mnuRecent_Click(const QString &path);
+    // The File menu's list of the databases last opened, and the open one put first in it.
+    void fillRecentMenu();
+    void addToRecentDatabases();
     void mnuJobFiles_Click();
     void GetInvoices();
     void cboInvoices_Click();
@@ -157,6 +166,7 @@ private:
     QPushButton *cmdSaveInvoice = nullptr;
 
     QAction *mnuOpen = nullptr;
+    QMenu *mnuRecent = nullptr;
     QAction *mnuJobFiles = nullptr;
     QAction *mnuSave = nullptr;
     QAction *mnuPreview = nullptr;

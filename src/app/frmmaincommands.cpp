@@ -9,8 +9,10 @@
 #include "platform/filesave.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -21,19 +23,22 @@
 
 namespace {
 
-// The job files folder chosen for each database, in the program's settings.
+// The job files folder chosen for each database, in the program's settings,
+// keyed by the database's absolute path. QSettings writes the path's "/" as
+// a backslash and escapes the rest once: the settings file reads
+// "home\ann\jobs.mdb=/home/ann/Jobs" under "[JobFilesFolders]".
 QString jobFilesFolderKey(const QString &databasePath)
 {
-    // A path holds "/", which QSettings would take for groups.
-    return QStringLiteral("JobFilesFolders/") +
-           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(databasePath).absoluteFilePath()));
+    // The absolute path's leading "/" separates it from the group's name.
+    return QStringLiteral("JobFilesFolders") + QFileInfo(databasePath).absoluteFilePath();
 }
 
-QString rememberedJobFilesFolder(const QString &databasePath)
+// Where earlier versions kept it: the path percent-encoded, which QSettings
+// then escaped a second time ("%252Fhome%252Fann").
+QString doublyEncodedJobFilesFolderKey(const QString &databasePath)
 {
-    if (databasePath.isEmpty())
-        return {};
-    return QSettings().value(jobFilesFolderKey(databasePath)).toString();
+    return QStringLiteral("JobFilesFolders/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(databasePath).absoluteFilePath()));
 }
 
 void rememberJobFilesFolder(const QString &databasePath, const QString &folder)
@@ -42,6 +47,42 @@ void rememberJobFilesFolder(const QString &databasePath, const QString &folder)
         return;
     QSettings settings;
     settings.setValue(jobFilesFolderKey(databasePath), folder);
+    settings.remove(doublyEncodedJobFilesFolderKey(databasePath));
+    settings.sync();
+}
+
+// A folder kept under the old key moves to the new one when first read.
+QString rememberedJobFilesFolder(const QString &databasePath)
+{
+    if (databasePath.isEmpty())
+        return {};
+    QSettings settings;
+    const QVariant folder = settings.value(jobFilesFolderKey(databasePath));
+    if (folder.isValid())
+        return folder.toString();
+    const QVariant oldFolder = settings.value(doublyEncodedJobFilesFolderKey(databasePath));
+    if (oldFolder.isValid())
+        rememberJobFilesFolder(databasePath, oldFolder.toString());
+    return oldFolder.toString();
+}
+
+// The databases last opened, the last one first, in the program's settings.
+const QString recentDatabasesKey = QStringLiteral("RecentDatabases");
+constexpr qsizetype MaxRecentDatabases = 6;
+
+QStringList recentDatabases()
+{
+    return QSettings().value(recentDatabasesKey).toStringList();
+}
+
+void storeRecentDatabase(const QString &databasePath)
+{
+    const QString path = QFileInfo(databasePath).absoluteFilePath();
+    QStringList recent = recentDatabases();
+    recent.removeAll(path);
+    recent.prepend(path);
+    QSettings settings;
+    settings.setValue(recentDatabasesKey, recent.mid(0, MaxRecentDatabases));
     settings.sync();
 }
 
@@ -54,14 +95,51 @@ void frmMain::mnuOpen_Click()
         [this] {
             cdOpenDatabase.DialogTitle = QStringLiteral("Open");
             cdOpenDatabase.Filter = QStringLiteral("Vornel Database (*.mdb)|*.mdb|All Files (*.*)|*.*");
+            // Where the user keeps databases: beside the last one opened, also after a restart.
+            const QStringList recent = recentDatabases();
+            const QString lastDatabase = !m_databasePath.isEmpty() ? m_databasePath : recent.value(0);
+            cdOpenDatabase.InitDir =
+                lastDatabase.isEmpty() ? QString() : QFileInfo(lastDatabase).absolutePath();
             cdOpenDatabase.ShowOpen();
-            m_databasePath = cdOpenDatabase.FileName;
-            // The lines on show stay, but no longer make an invoice of this database.
-            m_lastReport.reset();
-            m_jobFilesFolder = rememberedJobFilesFolder(m_databasePath);
-            GetInvoices();
+            openDatabase(cdOpenDatabase.FileName);
         },
         [this] { reportUnlessCancelled(); });
+}
+
+void frmMain::openDatabase(const QString &path)
+{
+    m_databasePath = path;
+    // The lines on show stay, but no longer make an invoice of this database.
+    m_lastReport.reset();
+    m_jobFilesFolder = rememberedJobFilesFolder(m_databasePath);
+    GetInvoices();
+}
+
+void frmMain::mnuRecent_Click(const QString &path)
+{
+    platform::runGuarded(
+        m_err, [this, &path] { openDatabase(path); }, [this] { reportPositiveError(); });
+}
+
+void frmMain::fillRecentMenu()
+{
+    mnuRecent->clear();
+    const QStringList recent = recentDatabases();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        // "&1 /home/ann/jobs.mdb": a digit to choose it by, and a path's own "&" shown as it is.
+        QString caption = recent[i];
+        caption.replace(u'&', QStringLiteral("&&"));
+        QAction *item = mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+        item->setObjectName(QStringLiteral("mnuRecent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path = recent[i]] { mnuRecent_Click(path); });
+    }
+    mnuRecent->setEnabled(!recent.isEmpty());
+}
+
+void frmMain::addToRecentDatabases()
+{
+    storeRecentDatabase(m_databasePath);
+    fillRecentMenu();
 }
 
 void frmMain::mnuJobFiles_Click()
@@ -154,7 +232,7 @@ void frmMain::cmdSaveInvoice_Click()
         m_err,
         [this] {
             invoice::generateHTMLInvoice(wholeInvoice(), cdSaveInvoice, m_programFolder,
-                                         invoice::saveStartFolder(m_programFolder, m_databasePath));
+                                         invoice::saveStartFolder(m_databasePath));
         },
         [this] { reportUnlessCancelled(); });
 }
@@ -187,8 +265,9 @@ void frmMain::showPreview(const std::shared_ptr<const invoice::FilledInvoice> &f
         platform::runGuarded(
             m_err,
             [this, &pdf] {
-                const QString path = invoice::askPdfFile(
-                    cdExportPdf, m_programFolder, invoice::saveStartFolder(m_programFolder, m_databasePath));
+                const QString path =
+                    invoice::askPdfFile(cdExportPdf, m_programFolder, cboInvoices->currentText(),
+                                        invoice::saveStartFolder(m_databasePath));
                 platform::writeBinaryFile(path, pdf);
             },
             [this] { reportUnlessCancelled(); });
@@ -203,8 +282,8 @@ void frmMain::mnuExportPdf_Click()
         [this] {
             auto filled = std::make_shared<const invoice::FilledInvoice>(
                 invoice::fillInvoiceTemplate(wholeInvoice(), m_programFolder));
-            const QString path = invoice::askPdfFile(
-                cdExportPdf, m_programFolder, invoice::saveStartFolder(m_programFolder, m_databasePath));
+            const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder, cboInvoices->currentText(),
+                                                     invoice::saveStartFolder(m_databasePath));
             runOnWorker([filled, path](InvoiceWorker &worker) { worker.exportPdf(filled, path); });
         },
         [this] { reportUnlessCancelled(); });
@@ -225,7 +304,8 @@ void frmMain::printFilled(const std::shared_ptr<const invoice::FilledInvoice> &f
 {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageLayout(pdf::defaultPageLayout());
-    printer->setDocName(QStringLiteral("Invoice"));
+    // The print queue's name of the job, and the title of a PDF printed to a file.
+    printer->setDocName(filled->title);
     if (!m_printDialog->run(*printer))
         throw platform::runtimeError(platform::ErrorNumber::CancelSelected);
     runOnWorker([filled, printer](InvoiceWorker &worker) { worker.print(filled, printer); });

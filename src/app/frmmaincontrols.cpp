@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <iterator>
@@ -85,6 +86,9 @@ void frmMain::createWindow()
     setFont(windowFont);
     createMenu();
     createControls();
+    // Notes that need no error box (a job file not found) show below the client area.
+    statusBar()->setObjectName(QStringLiteral("sbStatus"));
+    statusBar()->setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -93,27 +97,34 @@ void frmMain::createMenu()
     // Alt+F opens it; the caption shows "File".
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuOpen = mnuFile->addAction(QStringLiteral("Open Database"));
+    // Each item has a letter of its own to choose it by with the menu open.
+    mnuOpen = mnuFile->addAction(QStringLiteral("&Open Database"));
     mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
     mnuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuJobFiles = mnuFile->addAction(QStringLiteral("Job Files Folder..."));
+    mnuRecent = mnuFile->addMenu(QStringLiteral("Open &Recent"));
+    mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
+    mnuRecent->menuAction()->setObjectName(QStringLiteral("mnuRecentItem"));
+    fillRecentMenu();
+    mnuJobFiles = mnuFile->addAction(QStringLiteral("&Job Files Folder..."));
     mnuJobFiles->setObjectName(QStringLiteral("mnuJobFiles"));
-    mnuSave = mnuFile->addAction(QStringLiteral("Save Invoice"));
+    mnuSave = mnuFile->addAction(QStringLiteral("&Save Invoice"));
     mnuSave->setObjectName(QStringLiteral("mnuSave"));
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuPreview = mnuFile->addAction(QStringLiteral("Preview Invoice..."));
+    mnuPreview = mnuFile->addAction(QStringLiteral("Pre&view Invoice..."));
     mnuPreview->setObjectName(QStringLiteral("mnuPreview"));
     mnuPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    mnuExportPdf = mnuFile->addAction(QStringLiteral("Export PDF..."));
+    mnuExportPdf = mnuFile->addAction(QStringLiteral("&Export PDF..."));
     mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
     mnuExportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    mnuPrint = mnuFile->addAction(QStringLiteral("Print Invoice..."));
+    mnuPrint = mnuFile->addAction(QStringLiteral("&Print Invoice..."));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *mnuBlank = mnuFile->addSeparator();
     mnuBlank->setObjectName(QStringLiteral("mnuBlank"));
-    mnuExit = mnuFile->addAction(QStringLiteral("Exit"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    // Ctrl+Q, as the desktop's other programs quit.
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // F10 opens the menu bar, as in other desktop programs.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);

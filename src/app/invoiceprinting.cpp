@@ -1,6 +1,7 @@
 #include "app/invoiceprinting.h"
 
 #include "invoice/pdfinvoice.h"
+#include "pdf/documentinfo.h"
 #include "platform/filesave.h"
 
 #include <QPainter>
@@ -26,7 +27,8 @@ void printInvoice(const invoice::FilledInvoice &invoice, QPrinter &printer, pdf:
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (printer.outputFileName().isEmpty())
             throw printerError(QStringLiteral("no printer and no file to print to"));
-        platform::writeBinaryFile(printer.outputFileName(), pdf);
+        platform::writeBinaryFile(printer.outputFileName(),
+                                  pdf::withDocumentInfo(pdf, invoice.title, invoice.author));
         return;
     }
     paintPdfPages(pdf, printer, renderer);

@@ -6,33 +6,56 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// A command word, or the tool's own options, start the command line; Qt's
-// options ("-style", "-platform", ...) go to the window.
-bool isCommandLine(int argc, char *argv[])
+// Qt's own options, which QApplication takes out of the arguments itself; the
+// first group is followed by a value.
+bool isQtOption(const QString &argument, bool &takesValue)
 {
-    if (argc < 2)
+    static const QStringList withValue =
+        u"platform platformpluginpath platformtheme plugin qwindowgeometry geometry qwindowtitle title "
+        u"qwindowicon icon session display name style stylesheet visual dialogs"_s.split(u' ');
+    static const QStringList alone =
+        u"reverse testability widgetcount nograb dograb sync qmljsdebugger"_s.split(u' ');
+    if (!argument.startsWith(u'-') || argument == "--"_L1)
         return false;
-    if (argv[1][0] != '-')
-        return true;
-    for (const char *option : {"--help", "-h", "--version"}) {
-        if (std::strcmp(argv[1], option) == 0)
-            return true;
+    QString name = argument.mid(argument.startsWith("--"_L1) ? 2 : 1);
+    const qsizetype equals = name.indexOf(u'=');
+    takesValue = equals < 0 && withValue.contains(name);
+    if (equals >= 0)
+        name.truncate(equals);
+    return withValue.contains(name) || alone.contains(name);
+}
+
+// The arguments without the program name and without Qt's own options.
+QStringList programArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        bool takesValue = false;
+        if (isQtOption(argument, takesValue))
+            i += takesValue ? 1 : 0;
+        else
+            arguments.append(argument);
     }
-    return false;
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (isCommandLine(argc, argv)) {
+    // A command, an option of the tool's or a mistake starts the command line;
+    // no argument or one database opens the window.
+    const QStringList arguments = programArguments(argc, argv);
+    if (cli::isCommandLine(arguments)) {
         QCoreApplication app(argc, argv);
         // The seller file and the template lie beside the program.
-        return cli::run(app.arguments().mid(1), QCoreApplication::applicationDirPath());
+        return cli::run(arguments, QCoreApplication::applicationDirPath());
     }
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -59,9 +82,9 @@ int main(int argc, char *argv[])
     // The dialogs and the error box stand over the window once it shows.
     fileDialogs.setParent(&window);
     messageBox.setParent(&window);
-    // Asks for the database before the window appears; the invoice list and the
-    // seller block follow while it shows.
-    window.Load();
+    // Asks for the database before the window appears, unless the arguments
+    // name one; the invoice list and the seller block follow while it shows.
+    window.Load(arguments.value(0));
     window.show();
     window.activateWindow(); // the keyboard goes to the invoice box at once
     return app.exec();

@@ -3,6 +3,7 @@
 #include "addresses/addresses.h"
 #include "invoice/htmlinvoice.h"
 #include "invoice/pdfinvoice.h"
+#include "jobdb/jobqueries.h"
 #include "platform/error.h"
 #include "platform/filesave.h"
 #include "platform/numbertext.h"
@@ -28,12 +29,16 @@ constexpr int ExitUsage = 2;
 const char *const usageText =
     "usage: vornel-invoicing list DATABASE\n"
     "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]... [--numbers HOW]\n"
-    "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf] [--date YYYY-MM-DD]\n"
-    "                                [--jobs DIR]... [--numbers HOW]\n"
-    "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf] [--date YYYY-MM-DD]\n"
-    "                                [--jobs DIR]... [--numbers HOW]\n"
+    "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf|--html]\n"
+    "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW]\n"
+    "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf|--html]\n"
+    "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW]\n"
+    "       vornel-invoicing [DATABASE]\n"
     "       vornel-invoicing --help | --version\n"
-    "Without arguments the program opens its window.\n"
+    "Without a command the program opens its window, on DATABASE when one is named.\n"
+    "export writes PDF with --pdf and HTML with --html; without either, a FILE\n"
+    "ending in .pdf gets PDF and any other HTML. A mistake on the command line\n"
+    "exits with 2, a failed command with 1.\n"
     "\n"
     "Hours and prices are read as the database writes them: as the locale does\n"
     "when it reads them all, else with a decimal point (1234.5), else with a\n"
@@ -48,7 +53,8 @@ const char *const usageText =
     "  3. in each --jobs DIR in order, then in the database's folder, with the\n"
     "     path's trailing parts longest first: C:\\Vornel\\Jobs\\harper.job in\n"
     "     DIR tries DIR/Vornel/Jobs/harper.job, DIR/Jobs/harper.job, DIR/harper.job.\n"
-    "Letter case counts only where the exact name does not exist.\n";
+    "Letter case counts only where the exact name does not exist. A job file found\n"
+    "nowhere leaves the customer empty and is named on standard error.\n";
 
 QTextStream &out()
 {
@@ -62,11 +68,27 @@ QTextStream &err()
     return stream;
 }
 
+// What is wrong in one line, and where to read more: the help is not repeated.
 int usageError(const QString &message)
 {
-    err() << "vornel-invoicing: " << message << "\n" << usageText;
+    err() << "vornel-invoicing: " << message << "\n"
+          << "Try 'vornel-invoicing --help' for more information.\n";
     err().flush();
     return ExitUsage;
+}
+
+// Says on standard error which job file was not found: the invoice is made
+// all the same, with an empty customer.
+void reportMissingJobFile(const std::optional<report::MissingJobFile> &missing, const QString &invoiceText)
+{
+    if (!missing)
+        return;
+    // A progress line of export --all gives way.
+    if (isatty(STDERR_FILENO))
+        err() << "\r\033[K";
+    err() << "vornel-invoicing: invoice " << invoiceText << ": " << report::missingJobFileText(*missing)
+          << "\n";
+    err().flush();
 }
 
 QString errorLine(const platform::Error &error)
@@ -93,6 +115,8 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
 {
     report::InvoiceReport shown;
     report::JobDatabaseReferences refs;
+    // A text that is no number says so itself; it needs no database.
+    jobdb::invoiceNumber(invoiceText);
     try {
         report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown,
                                  numbers);
@@ -107,6 +131,7 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
         throw platform::Error(
             platform::ErrorNumber::NoCurrentRecord,
             QStringLiteral("Invoice %1 has no billable rows in '%2'").arg(invoiceText, databasePath));
+    reportMissingJobFile(shown.missingJobFile, invoiceText);
     return {
         invoiceText, shown.customer.value_or(platform::Address()), seller,
         shown.rows,  shown.totalLabel.value_or(QString()),         shown.totalHoursLabel.value_or(QString()),
@@ -127,7 +152,8 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
         const QFileInfo target(file);
         // A folder is no file to replace, whatever --force says.
         if (target.isDir())
-            throw platform::runtimeError(platform::ErrorNumber::PathFileAccessError);
+            throw platform::namingPath(platform::runtimeError(platform::ErrorNumber::PathFileAccessError),
+                                       file);
         // Only a regular file is ever replaced; a device or a FIFO is written
         // where it is, so it needs no --force.
         if (!force && target.isFile())
@@ -164,16 +190,37 @@ QStringList invoiceList(const QString &databasePath)
     return report::readInvoiceList(jobdb::DBEngine(), refs, databasePath);
 }
 
+// How a usage error names an option: as it was typed, with its dashes.
+QString typedOption(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 // Parses `args` (without the command word) for `parser`'s options; a usage
 // error is given back as text.
 bool parse(QCommandLineParser &parser, const QString &command, const QStringList &args, QString &problem)
 {
     if (!parser.parse(QStringList{command} + args)) {
-        problem = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        problem = unknown.isEmpty() ? parser.errorText()
+                                    : QStringLiteral("unknown option '%1'").arg(typedOption(unknown.first()));
         return false;
     }
     return true;
 }
+
+// The options of every command that runs an invoice's report: each one is
+// added to the command's parser and read back here, so that show and export
+// take the same ones.
+struct ReportOptions
+{
+    QStringList jobFolders;
+    std::optional<platform::NumberConvention> numbers; // else the database's own
+
+    static void addTo(QCommandLineParser &parser);
+    // False, with `problem` set, on a usage error.
+    bool readFrom(const QCommandLineParser &parser, QString &problem);
+};
 
 const QCommandLineOption jobsOption(QStringLiteral("jobs"), QString(), QStringLiteral("DIR"));
 const QCommandLineOption numbersOption(QStringLiteral("numbers"), QString(), QStringLiteral("HOW"));
@@ -191,6 +238,24 @@ bool parseNumbers(const QCommandLineParser &parser, std::optional<platform::Numb
     return numbers.has_value();
 }
 
+void ReportOptions::addTo(QCommandLineParser &parser)
+{
+    parser.addOptions({jobsOption, numbersOption});
+}
+
+bool ReportOptions::readFrom(const QCommandLineParser &parser, QString &problem)
+{
+    jobFolders = parser.values(jobsOption);
+    // A mistyped folder would otherwise leave every customer empty without a word.
+    for (const QString &folder : std::as_const(jobFolders)) {
+        if (!QFileInfo(folder).isDir()) {
+            problem = QStringLiteral("--jobs: no folder '%1'").arg(folder);
+            return false;
+        }
+    }
+    return parseNumbers(parser, numbers, problem);
+}
+
 struct ListOptions
 {
     QString database;
@@ -200,8 +265,7 @@ struct ShowOptions
 {
     QString database;
     QString invoice;
-    QStringList jobFolders;
-    std::optional<platform::NumberConvention> numbers; // else the database's own
+    ReportOptions report;
 };
 
 struct ExportOptions
@@ -210,8 +274,7 @@ struct ExportOptions
     std::optional<QString> invoice;
     QString file;
     QString directory;
-    QStringList jobFolders;
-    std::optional<platform::NumberConvention> numbers; // else the database's own
+    ReportOptions report;
     QDate date;
     QString programFolder; // the program's, not an option
     bool all = false;
@@ -234,7 +297,7 @@ std::optional<ListOptions> parseList(const QStringList &args, QString &problem)
 std::optional<ShowOptions> parseShow(const QStringList &args, QString &problem)
 {
     QCommandLineParser parser;
-    parser.addOptions({jobsOption, numbersOption});
+    ReportOptions::addTo(parser);
     if (!parse(parser, QStringLiteral("show"), args, problem))
         return std::nullopt;
     const QStringList positional = parser.positionalArguments();
@@ -242,10 +305,30 @@ std::optional<ShowOptions> parseShow(const QStringList &args, QString &problem)
         problem = QStringLiteral("show takes DATABASE and INVOICE");
         return std::nullopt;
     }
-    ShowOptions options{positional[0], positional[1], parser.values(jobsOption), std::nullopt};
-    if (!parseNumbers(parser, options.numbers, problem))
+    ShowOptions options{positional[0], positional[1], {}};
+    if (!options.report.readFrom(parser, problem))
         return std::nullopt;
     return options;
+}
+
+// Whether export writes PDF: as --pdf or --html says, else as the file's
+// extension says (HTML for any other); a flag that contradicts the extension
+// is a usage error.
+std::optional<bool> pdfOutput(bool pdfFlag, bool htmlFlag, const QString &file, QString &problem)
+{
+    if (pdfFlag && htmlFlag) {
+        problem = QStringLiteral("--pdf and --html exclude each other");
+        return std::nullopt;
+    }
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const bool pdfName = suffix == QLatin1String("pdf");
+    const bool htmlName = suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+    if ((pdfFlag && htmlName) || (htmlFlag && pdfName)) {
+        problem = QStringLiteral("%1 contradicts the file name '%2'")
+                      .arg(pdfFlag ? QStringLiteral("--pdf") : QStringLiteral("--html"), file);
+        return std::nullopt;
+    }
+    return pdfFlag || (!htmlFlag && pdfName);
 }
 
 std::optional<ExportOptions> parseExport(const QStringList &args, QString &problem)
@@ -255,21 +338,19 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     const QCommandLineOption all(QStringLiteral("all"));
     const QCommandLineOption force(QStringLiteral("force"));
     const QCommandLineOption pdf(QStringLiteral("pdf"));
+    const QCommandLineOption html(QStringLiteral("html"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
     QCommandLineParser parser;
-    parser.addOptions({file, directory, all, force, pdf, date, jobsOption, numbersOption});
+    parser.addOptions({file, directory, all, force, pdf, html, date});
+    ReportOptions::addTo(parser);
     if (!parse(parser, QStringLiteral("export"), args, problem))
         return std::nullopt;
 
     ExportOptions options;
     options.file = parser.value(file);
     options.directory = parser.value(directory);
-    options.jobFolders = parser.values(jobsOption);
-    if (!parseNumbers(parser, options.numbers, problem))
-        return std::nullopt;
     options.all = parser.isSet(all);
     options.force = parser.isSet(force);
-    options.pdf = parser.isSet(pdf);
     options.date =
         parser.isSet(date) ? QDate::fromString(parser.value(date), Qt::ISODate) : QDate::currentDate();
     if (!options.date.isValid()) {
@@ -285,6 +366,11 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
         problem = QStringLiteral("export takes DATABASE INVOICE -o FILE, or DATABASE --all -d DIR");
         return std::nullopt;
     }
+    const std::optional<bool> pdfWanted =
+        pdfOutput(parser.isSet(pdf), parser.isSet(html), options.file, problem);
+    if (!pdfWanted || !options.report.readFrom(parser, problem))
+        return std::nullopt;
+    options.pdf = *pdfWanted;
     options.database = positional[0];
     if (one)
         options.invoice = positional[1];
@@ -301,9 +387,9 @@ int listCommand(const ListOptions &options)
 int showCommand(const ShowOptions &options)
 {
     platform::WindowsPathFinder jobFiles(
-        platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
+        platform::WindowsPathPlaces::forDatabase(options.database, options.report.jobFolders));
     const invoice::InvoiceData shown =
-        reportedInvoice(options.database, options.invoice, {}, jobFiles, options.numbers, true);
+        reportedInvoice(options.database, options.invoice, {}, jobFiles, options.report.numbers, true);
     for (const platform::ReportRow &row : shown.rows)
         out() << row.service << "\t" << row.hours << "\t" << row.price << "\t" << row.total << "\n";
     out() << shown.totalLabel << "\n" << shown.totalHoursLabel << "\n";
@@ -329,7 +415,7 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
         try {
             // One sync for the whole folder below instead of one per file.
             exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles,
-                          options.numbers, false, file, options.force, options.date,
+                          options.report.numbers, false, file, options.force, options.date,
                           platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
@@ -378,10 +464,10 @@ int exportCommand(const ExportOptions &options)
     pdf::Renderer *pdfRenderer = renderer ? &*renderer : nullptr;
     // One finder for the whole run: each folder is listed once.
     platform::WindowsPathFinder jobFiles(
-        platform::WindowsPathPlaces::forDatabase(options.database, options.jobFolders));
+        platform::WindowsPathPlaces::forDatabase(options.database, options.report.jobFolders));
     if (options.invoice) {
         exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles,
-                      options.numbers, true, options.file, options.force, options.date,
+                      options.report.numbers, true, options.file, options.force, options.date,
                       platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
@@ -400,7 +486,24 @@ int runCommand(std::optional<Options> (*parseOptions)(const QStringList &, QStri
     return command(*options);
 }
 
+bool isCommandWord(const QString &word)
+{
+    return word == QLatin1String("list") || word == QLatin1String("show") || word == QLatin1String("export");
+}
+
 } // namespace
+
+bool isCommandLine(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return false;
+    const QString &first = arguments.first();
+    if (arguments.size() > 1 || isCommandWord(first) || first.startsWith(u'-'))
+        return true;
+    // A mistyped command is told apart from a database the file manager hands over.
+    const bool pathLike = QFileInfo::exists(first) || first.contains(u'/') || first.contains(u'.');
+    return !pathLike;
+}
 
 int run(const QStringList &arguments, const QString &programFolder)
 {
@@ -426,8 +529,10 @@ int run(const QStringList &arguments, const QString &programFolder)
                     return exportCommand(options);
                 },
                 rest);
+        } else if (command.startsWith(u'-')) {
+            status = usageError(QStringLiteral("unknown option '%1'").arg(command));
         } else {
-            status = usageError(QStringLiteral("unknown command ") + command);
+            status = usageError(QStringLiteral("unknown command '%1'").arg(command));
         }
     } catch (...) {
         out().flush();

@@ -5,6 +5,7 @@
 #include "platform/linereader.h"
 #include "platform/replaceall.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace invoice {
@@ -68,17 +69,45 @@ void checkNotProgramFile(const QString &path, const QString &programFolder)
     }
 }
 
-QString saveStartFolder(const QString &programFolder, const QString &databasePath)
+QString saveStartFolder(const QString &databasePath)
 {
-    if (QFileInfo(programFolder).isWritable() || databasePath.isEmpty())
-        return programFolder;
-    return QFileInfo(databasePath).absolutePath();
+    return databasePath.isEmpty() ? QDir::homePath() : QFileInfo(databasePath).absolutePath();
+}
+
+QString proposedFileName(const QString &number, const QString &extension)
+{
+    // The box's text is the user's: a "/" in it would name a folder.
+    QString name = number.trimmed();
+    name.replace(u'/', u'-');
+    return (name.isEmpty() ? QStringLiteral("invoice") : QStringLiteral("invoice-") + name) + u'.' +
+           extension;
+}
+
+void askInvoiceFile(platform::CommonDialog &dialog, const QString &title, const QString &filter,
+                    const QString &extension, const QString &number, const QString &startFolder)
+{
+    // The dialog keeps the last chosen file: its folder is where the next save starts.
+    const QString lastFile = dialog.FileName;
+    dialog.DialogTitle = title;
+    dialog.InitDir = lastFile.isEmpty() ? startFolder : QFileInfo(lastFile).absolutePath();
+    dialog.Filter = filter;
+    dialog.Flags = platform::CommonDialog::OverwritePrompt;
+    dialog.DefaultExt = extension;
+    dialog.FileName = proposedFileName(number, extension);
+    try {
+        dialog.ShowSave();
+    } catch (...) {
+        dialog.FileName = lastFile;
+        throw;
+    }
 }
 
 FilledInvoice fillInvoiceTemplate(const InvoiceData &data, const QString &programFolder)
 {
     FilledInvoice invoice;
     invoice.templatePath = programFolder + QStringLiteral("/invoice.htm");
+    invoice.title = QStringLiteral("Invoice ") + data.number.trimmed();
+    invoice.author = data.soldBy.line1;
     platform::LineReader templateFile(invoice.templatePath);
     invoice.encoding = templateFile.encoding();
     QString &text = invoice.text;
@@ -135,11 +164,8 @@ void generateHTMLInvoice(const InvoiceData &data, platform::CommonDialog &cdSave
 {
     FilledInvoice invoice = fillInvoiceTemplate(data, programFolder);
 
-    cdSaveInvoice.DialogTitle = QStringLiteral("Save");
-    cdSaveInvoice.InitDir = startFolder;
-    cdSaveInvoice.Filter = QStringLiteral("Invoice HTM file (*.htm)|*.htm|");
-    cdSaveInvoice.Flags = platform::CommonDialog::OverwritePrompt;
-    cdSaveInvoice.ShowSave();
+    askInvoiceFile(cdSaveInvoice, QStringLiteral("Save"), QStringLiteral("Invoice HTM file (*.htm)|*.htm|"),
+                   QStringLiteral("htm"), data.number, startFolder);
 
     checkNotProgramFile(cdSaveInvoice.FileName, programFolder);
     saveInvoice(std::move(invoice), cdSaveInvoice.FileName);

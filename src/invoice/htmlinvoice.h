@@ -30,9 +30,22 @@ QString invoiceDateText(const QDate &date, const QLocale &locale = QLocale());
 // programFolder, links resolved: an invoice saved there would replace them.
 void checkNotProgramFile(const QString &path, const QString &programFolder);
 
-// Where the save dialogs start: the program's folder where the user may write
-// there (a build or a portable copy), else the job database's folder.
-QString saveStartFolder(const QString &programFolder, const QString &databasePath);
+// Where the save dialogs start before anything has been saved: the job
+// database's folder, else the home folder (never the program's, where an
+// installed program keeps its template).
+QString saveStartFolder(const QString &databasePath);
+
+// The file name a save dialog proposes: "invoice-<number>.<extension>", as
+// export --all names its files; "invoice.<extension>" without a number.
+QString proposedFileName(const QString &number, const QString &extension);
+
+// Sets up `dialog` for saving an invoice as `extension`: titled `title`, in
+// the folder of its last file (startFolder the first time), proposing the
+// invoice's file name, `extension` added to a name typed without one, the
+// overwrite question. Shows it; the chosen path is then its FileName. A cancel
+// keeps the last file (and raises 32755 when CancelError is on).
+void askInvoiceFile(platform::CommonDialog &dialog, const QString &title, const QString &filter,
+                    const QString &extension, const QString &number, const QString &startFolder);
 
 // The template filled from the form, and the encoding it was read in.
 struct FilledInvoice
@@ -40,6 +53,8 @@ struct FilledInvoice
     QString text; // ends with the template's last CR LF, not yet the final one
     platform::TextEncoding encoding = platform::TextEncoding::Utf8;
     QString templatePath; // its relative links (a logo beside it) lead from here
+    QString title;        // "Invoice <number>": the name of the PDF and of the printed document
+    QString author;       // the seller's name line: the PDF's author
 };
 
 // Reads the template in programFolder afresh and applies the fifteen
@@ -54,8 +69,8 @@ void saveInvoice(FilledInvoice invoice, const QString &path,
 // The same, to standard output.
 void printInvoice(FilledInvoice invoice);
 
-// generateHTMLInvoice without its guard: fill, ask for the file (starting in
-// startFolder), refuse the program's own files, save.
+// generateHTMLInvoice without its guard: fill, ask for the file (with
+// askInvoiceFile, as ".htm"), refuse the program's own files, save.
 void generateHTMLInvoice(const InvoiceData &invoice, platform::CommonDialog &cdSaveInvoice,
                          const QString &programFolder, const QString &startFolder);
 

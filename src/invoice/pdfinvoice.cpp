@@ -1,6 +1,6 @@
 #include "invoice/pdfinvoice.h"
 
-#include <QFileInfo>
+#include "pdf/documentinfo.h"
 
 namespace invoice {
 
@@ -16,26 +16,15 @@ QUrl templateUrl(const FilledInvoice &invoice)
 
 QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &renderer, const QPageLayout &layout)
 {
-    return renderer.render(invoiceHtml(invoice), templateUrl(invoice), layout);
+    return pdf::withDocumentInfo(renderer.render(invoiceHtml(invoice), templateUrl(invoice), layout),
+                                 invoice.title, invoice.author);
 }
 
-QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder,
+QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder, const QString &number,
                    const QString &startFolder)
 {
-    // The dialog keeps the last chosen file: its folder is where the next export starts.
-    const QString lastFile = cdExportPdf.FileName;
-    cdExportPdf.DialogTitle = QStringLiteral("Export PDF");
-    cdExportPdf.InitDir = lastFile.isEmpty() ? startFolder : QFileInfo(lastFile).absolutePath();
-    cdExportPdf.Filter = QStringLiteral("PDF file (*.pdf)|*.pdf|");
-    cdExportPdf.Flags = platform::CommonDialog::OverwritePrompt;
-    cdExportPdf.DefaultExt = QStringLiteral("pdf");
-    cdExportPdf.FileName.clear();
-    try {
-        cdExportPdf.ShowSave();
-    } catch (...) {
-        cdExportPdf.FileName = lastFile;
-        throw;
-    }
+    askInvoiceFile(cdExportPdf, QStringLiteral("Export PDF"), QStringLiteral("PDF file (*.pdf)|*.pdf|"),
+                   QStringLiteral("pdf"), number, startFolder);
     checkNotProgramFile(cdExportPdf.FileName, programFolder);
     return cdExportPdf.FileName;
 }

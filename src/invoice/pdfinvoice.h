@@ -22,12 +22,10 @@ QUrl templateUrl(const FilledInvoice &invoice);
 QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &renderer,
                             const QPageLayout &layout = pdf::defaultPageLayout());
 
-// Asks for the PDF file: "Export PDF", starting in the folder of the last
-// export (startFolder the first time), ".pdf" added to a name without an
-// extension, the overwrite question as for Save; the program's own files in
-// programFolder are refused. Returns the path; cancel raises 32755 when the
-// dialog's CancelError is on.
-QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder,
+// Asks for the PDF file of invoice `number` with askInvoiceFile: "Export
+// PDF", as ".pdf"; the program's own files in programFolder are refused.
+// Returns the path; cancel raises 32755 when the dialog's CancelError is on.
+QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder, const QString &number,
                    const QString &startFolder);
 
 } // namespace invoice

@@ -1,6 +1,7 @@
 #include "jobdb/jobqueries.h"
 
 #include "jobdb/dao.h"
+#include "platform/error.h"
 #include "platform/numbertext.h"
 
 namespace jobdb {
@@ -26,7 +27,16 @@ const QString jobFileQuery = QStringLiteral(
 
 double invoiceNumber(const QString &cboText)
 {
-    return platform::readNumber(cboText);
+    try {
+        return platform::readNumber(cboText);
+    } catch (const platform::Error &error) {
+        // The bare "Type mismatch" would not say which text it means.
+        if (error.number() != platform::ErrorNumber::TypeMismatch)
+            throw;
+        throw platform::Error(
+            error.number(),
+            QStringLiteral("%1: \"%2\" is no invoice number").arg(error.description(), cboText));
+    }
 }
 
 std::shared_ptr<Recordset> billableInvoices(Database &database)

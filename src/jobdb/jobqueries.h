@@ -11,7 +11,7 @@ class Database;
 class Recordset;
 
 // The invoice number of a query: the text of cboInvoices read as a number by
-// the locale's rules (error 13 when it is not one).
+// the locale's rules (error 13, naming the text, when it is not one).
 double invoiceNumber(const QString &cboText);
 
 // Invoices with at least one billable row: field InvoiceID, ascending, Null first.

@@ -51,6 +51,11 @@ Error runtimeError(int number)
     return Error(number, runtimeErrorDescription(number));
 }
 
+Error namingPath(const Error &error, const QString &path)
+{
+    return Error(error.number(), QStringLiteral("%1: '%2'").arg(error.description(), path));
+}
+
 Error errorFromCurrentException()
 {
     try {

@@ -65,6 +65,10 @@ QString runtimeErrorDescription(int number);
 // A runtime error with its usual description.
 Error runtimeError(int number);
 
+// `error` with the file it is about named after its description
+// ("Path not found: '/x/y.htm'"), so that the user knows which file failed.
+Error namingPath(const Error &error, const QString &path);
+
 // Called inside a catch block: the exception being handled as an Error. Ours
 // stays as it is, running out of memory is 7, any other failure 51.
 Error errorFromCurrentException();

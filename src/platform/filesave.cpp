@@ -182,17 +182,29 @@ void writeFile(const QString &path, const Content &content, FileSync sync)
     replaceFile(linkTarget(path), &status, content, sync);
 }
 
+// writeFile with the path named in its failure; an empty name has nothing to name.
+void writeFileNamingPath(const QString &path, const Content &content, FileSync sync)
+{
+    try {
+        writeFile(path, content, sync);
+    } catch (const Error &error) {
+        if (path.isEmpty())
+            throw;
+        throw namingPath(error, path);
+    }
+}
+
 } // namespace
 
 void writeTextFile(const QString &path, const QString &text, TextEncoding encoding, FileSync sync)
 {
-    writeFile(
+    writeFileNamingPath(
         path, [&](const auto &write) { encodeInPieces(text, encoding, write); }, sync);
 }
 
 void writeBinaryFile(const QString &path, QByteArrayView bytes, FileSync sync)
 {
-    writeFile(
+    writeFileNamingPath(
         path, [bytes](const auto &write) { write(bytes); }, sync);
 }
 

@@ -49,21 +49,23 @@ LineReader::LineReader(const QString &path)
         throw runtimeError(ErrorNumber::BadFileNameOrNumber);
     // Without O_NONBLOCK a FIFO would wait here for a writer.
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // The user is told which file could not be opened.
+    const auto openError = [&path](int number) { return namingPath(runtimeError(number), path); };
     if (m_fd < 0) {
         const int code = errno;
         if (code == ENOENT)
-            throw runtimeError(folderExists(path) ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound);
+            throw openError(folderExists(path) ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound);
         if (code == ENOTDIR)
-            throw runtimeError(ErrorNumber::PathNotFound);
+            throw openError(ErrorNumber::PathNotFound);
         if (code == EACCES || code == EPERM)
-            throw runtimeError(ErrorNumber::PermissionDenied);
-        throw runtimeError(ErrorNumber::PathFileAccessError);
+            throw openError(ErrorNumber::PermissionDenied);
+        throw openError(ErrorNumber::PathFileAccessError);
     }
     try {
         // The type of what was opened, not of what the path named a moment before.
         struct stat status;
         if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))
-            throw runtimeError(ErrorNumber::PathFileAccessError);
+            throw openError(ErrorNumber::PathFileAccessError);
         m_size = status.st_size;
         m_buffer.resize(BufferSize);
         chooseEncoding();

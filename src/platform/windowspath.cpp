@@ -186,4 +186,27 @@ QString WindowsPathFinder::find(const QString &windowsPath)
     return found;
 }
 
+QStringList WindowsPathFinder::placesFor(const QString &windowsPath) const
+{
+    if (windowsPath.size() > MaxPathLength || !isWindowsPath(windowsPath) || windowsPath.contains(QChar()))
+        return {};
+    const WindowsPath path = parse(windowsPath);
+    if (path.components.isEmpty() || path.components.size() > MaxComponents)
+        return {};
+    QStringList places;
+    if (path.relative)
+        places.append(QDir::currentPath());
+    if (!path.drive.isNull()) {
+        if (!m_places.wineDosDevices.isEmpty())
+            places.append(joined(m_places.wineDosDevices, path.drive + QStringLiteral(":")));
+        if (!m_places.wslDrives.isEmpty())
+            places.append(joined(m_places.wslDrives, path.drive));
+    }
+    if (!path.share.isEmpty() && !m_places.wineDosDevices.isEmpty())
+        places.append(
+            joined(m_places.wineDosDevices, QStringLiteral("unc/%1/%2").arg(path.server, path.share)));
+    places.append(m_places.folders);
+    return places;
+}
+
 } // namespace platform

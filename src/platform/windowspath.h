@@ -48,6 +48,10 @@ public:
     // text when there is none or the path is no Windows path.
     QString find(const QString &windowsPath);
 
+    // Where find() looks for `windowsPath`, in its order: the folders that the
+    // path or its trailing parts are followed from. None for no Windows path.
+    QStringList placesFor(const QString &windowsPath) const;
+
 private:
     // The first entry in byte order for each case-folded name of a folder.
     struct Entry

@@ -28,17 +28,29 @@ double hoursOf(const QVariant &timeSpent, platform::NumberConvention numbers)
 
 } // namespace
 
-void loadCustomerAddress(Database &jobDatabase, const QString &invoiceText, platform::Address &soldTo,
-                         std::shared_ptr<Recordset> &jobRecordset, platform::WindowsPathFinder &jobFiles)
+QString missingJobFileText(const MissingJobFile &missing)
+{
+    QString text = QStringLiteral("job file '%1' not found").arg(missing.path);
+    if (!missing.lookedIn.isEmpty())
+        text += QStringLiteral(" (looked for in %1)").arg(missing.lookedIn.join(QStringLiteral(", ")));
+    return text;
+}
+
+std::optional<MissingJobFile> loadCustomerAddress(Database &jobDatabase, const QString &invoiceText,
+                                                  platform::Address &soldTo,
+                                                  std::shared_ptr<Recordset> &jobRecordset,
+                                                  platform::WindowsPathFinder &jobFiles)
 {
     soldTo = platform::Address();
     jobRecordset = jobdb::jobFilesOf(jobDatabase, invoiceNumber(invoiceText));
     if (jobRecordset->Eof())
-        return;
+        return std::nullopt;
     // Of several job files the last row names the one used.
     jobRecordset->MoveLast(0);
-    addresses::readCustomerAddress(textOf(jobRecordset->Fields(QStringLiteral("Path")).Value), jobFiles,
-                                   soldTo);
+    const QString path = textOf(jobRecordset->Fields(QStringLiteral("Path")).Value);
+    if (addresses::readCustomerAddress(path, jobFiles, soldTo))
+        return std::nullopt;
+    return MissingJobFile{path, jobFiles.placesFor(path)};
 }
 
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
@@ -91,7 +103,8 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     }
 
     platform::Address &customer = report.customer.emplace();
-    loadCustomerAddress(jobDatabase, invoiceText, customer, refs.jobRecordset, jobFiles);
+    report.missingJobFile =
+        loadCustomerAddress(jobDatabase, invoiceText, customer, refs.jobRecordset, jobFiles);
 
     report.totalLabel = QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal);
     report.totalHoursLabel = QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2);

@@ -23,6 +23,18 @@ struct JobDatabaseReferences
     std::shared_ptr<jobdb::Recordset> serviceRecordset;
 };
 
+// A job file that the database names for an invoice but that is found
+// nowhere: the Sold To block stays empty, and the user is told where it was
+// looked for.
+struct MissingJobFile
+{
+    QString path;         // as the database names it
+    QStringList lookedIn; // the folders searched, in order; none for a path that is no Windows path
+};
+
+// One line for the user: "job file 'C:\Jobs\x.job' not found (looked for in /a, /b)".
+QString missingJobFileText(const MissingJobFile &missing);
+
 // What the report of one invoice shows, filled as the report runs: a report
 // that fails halfway leaves in it what it had done, and the parts it did not
 // reach stay empty (the window then keeps what it showed before).
@@ -32,14 +44,18 @@ struct InvoiceReport
     std::optional<platform::Address> customer; // the Sold To block, once cleared
     std::optional<QString> totalLabel;         // "Grand Total: " and the money text
     std::optional<QString> totalHoursLabel;    // "Total Hours: " and the hours to 2 figures
+    // Set with the Sold To block when the job file it names is found nowhere.
+    std::optional<MissingJobFile> missingJobFile;
 };
 
 // Clears `soldTo` and fills it from the job file that the open database names
 // for the invoice; the path query's result stays in jobRecordset. A Windows
-// path that names no file here is looked for through `jobFiles`.
-void loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText, platform::Address &soldTo,
-                         std::shared_ptr<jobdb::Recordset> &jobRecordset,
-                         platform::WindowsPathFinder &jobFiles);
+// path that names no file here is looked for through `jobFiles`. Returns the
+// job file that was named but found nowhere, if so.
+std::optional<MissingJobFile> loadCustomerAddress(jobdb::Database &jobDatabase, const QString &invoiceText,
+                                                  platform::Address &soldTo,
+                                                  std::shared_ptr<jobdb::Recordset> &jobRecordset,
+                                                  platform::WindowsPathFinder &jobFiles);
 
 // GetInvoices without its guard: opens the database at databasePath in
 // `engine`'s default workspace, returns the billable invoice numbers as the

@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 #include "app/frmpreview.h"
 #include "app/invoiceprinting.h"
+#include "cli/cli.h"
 #include "support/fixturedb.h"
 #include "support/jobfile.h"
 #include "support/pdftools.h"
@@ -26,11 +27,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
+#include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -180,8 +185,11 @@ private slots:
     void enterOnAnEntryRunsReport();
     void completionPickRunsReport();
     void menuKeys();
-    void saveDialogsStartFolder_data();
-    void saveDialogsStartFolder();
+    void saveDialogs_data();
+    void saveDialogs();
+    void openDialogAndRecentDatabasesSurviveRestart();
+    void databaseGivenAtStart_data();
+    void databaseGivenAtStart();
     void programFilesNeverOverwritten_data();
     void programFilesNeverOverwritten();
     void arrowKeyPickRunsReport();
@@ -206,6 +214,7 @@ private slots:
     void menu_data();
     void menu();
     void jobFilesFolderRememberedPerDatabase();
+    void jobFilesFolderSettingReadable();
     void captionsFit();
     void everyControlNamed();
     void labelsLinked_data();
@@ -219,6 +228,7 @@ private slots:
     void pdfCommandsReadNothingOutsideTheTemplateFolder();
     void printerGetsPictures();
 
+    void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 
 private:
@@ -240,6 +250,8 @@ private:
     void typeInvoiceAndEnter(const QString &text);
     // The window on the test's database, shown, the keyboard in the invoice box.
     QComboBox *showWithFocusInInvoiceBox();
+    // Picks the first invoice of the list with the arrow key, as a user would.
+    void pickFirstInvoice();
     // Waits for the command reading the database to end.
     void waitUntilIdle() { QTRY_VERIFY_WITH_TIMEOUT(!m_window->isBusy(), 30000); }
 
@@ -267,6 +279,8 @@ void tst_frmMain::initTestCase()
     const QDir dir(m_dir.path());
     // The window remembers settings; the test's go to a folder of its own.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    // Where job files are looked for under Wine: no such folder here.
+    qputenv("WINEPREFIX", QFile::encodeName(dir.filePath(QStringLiteral("wine"))));
     QVERIFY(dir.mkdir(QStringLiteral("program")));
     QVERIFY(dir.mkdir(QStringLiteral("empty")));
     m_programDir = dir.filePath(QStringLiteral("program"));
@@ -311,6 +325,8 @@ void tst_frmMain::init()
     m_dialog.onShow = nullptr;
     m_box.messages.clear();
     m_box.waitCursorShown = false;
+    // Each test starts as on a first run: no recent databases, no folders kept.
+    QSettings().clear();
 }
 
 void tst_frmMain::cleanup()
@@ -451,7 +467,8 @@ void tst_frmMain::startup()
         QCOMPARE(m_box.messages[i].style, platform::MessageBoxStyle::Exclamation);
     }
     if (!sellerFilePresent)
-        QCOMPARE(m_box.messages.last().prompt, QStringLiteral("53: File not found"));
+        QCOMPARE(m_box.messages.last().prompt,
+                 QStringLiteral("53: File not found: '%1/xpn.onq'").arg(m_emptyProgramDir));
     QCOMPARE(sellerTexts(), sellerFilePresent ? sellerBlock : QStringList(5));
     auto *cboInvoices = control<QComboBox>("cboInvoices");
     QCOMPARE(entries(*cboInvoices), list);
@@ -673,39 +690,136 @@ void tst_frmMain::menuKeys()
     QVERIFY(!mnuFile->isVisible());
 }
 
-// The save dialogs start beside the program only where the user may write there.
-void tst_frmMain::saveDialogsStartFolder_data()
+// The save dialogs start beside the database, never beside the program (where
+// an installed program keeps its template), then where the last file went;
+// they propose the invoice's own name and add the extension to a name typed
+// without one.
+void tst_frmMain::saveDialogs_data()
 {
-    QTest::addColumn<bool>("programFolderWritable");
-    QTest::addRow("program folder writable (a build)") << true;
-    QTest::addRow("program folder read-only (installed)") << false;
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("extension");
+    QTest::addRow("Save Invoice") << QByteArray("mnuSave") << "htm";
+    QTest::addRow("Export PDF") << QByteArray("mnuExportPdf") << "pdf";
 }
 
-void tst_frmMain::saveDialogsStartFolder()
+void tst_frmMain::saveDialogs()
 {
-    QFETCH(bool, programFolderWritable);
-    SmallFileSystem programFolder(256);
-    if (!programFolder.isMounted())
-        QSKIP(qPrintable(programFolder.why()));
-    writeBytes(programFolder.filePath(QStringLiteral("xpn.onq")), sellerFile);
-    writeBytes(programFolder.filePath(QStringLiteral("invoice.htm")), "<p>(Number)</p>\r\n");
-    if (!programFolderWritable)
-        QVERIFY(programFolder.makeReadOnly());
-    m_windowProgramDir = programFolder.path();
-    startWindowOn(m_jobsPath);
-    pickInvoice(QStringLiteral("1001"));
+    QFETCH(QByteArray, command);
+    QFETCH(QString, extension);
+    writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")), "<p>(Number)</p>\r\n");
+    const auto removeTemplate =
+        qScopeGuard([this] { QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.htm"))); });
+    m_dialog.choose(m_jobsPath);
+    startWindow(false);
+    showAndActivate();
+    pickFirstInvoice();
+    QCOMPARE(control<QComboBox>("cboInvoices")->currentText(), QStringLiteral("1001"));
+
+    QTemporaryDir savedDir;
+    QVERIFY(savedDir.isValid());
+    m_dialog.choose(savedDir.filePath(QStringLiteral("mine")));
+    control<QAction>(command.constData())->trigger();
+    waitUntilIdle();
+    QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
+    const QString saved = savedDir.filePath(QStringLiteral("mine.") + extension);
+    QVERIFY2(QFileInfo(saved).size() > 0, qPrintable(saved));
+    QVERIFY(!QFileInfo::exists(savedDir.filePath(QStringLiteral("mine"))));
 
     m_dialog.cancel();
-    control<QAction>("mnuSave")->trigger();
-    m_dialog.cancel();
-    control<QAction>("mnuExportPdf")->trigger();
-    QVERIFY(m_box.messages.isEmpty());
+    control<QAction>(command.constData())->trigger();
     QCOMPARE(m_dialog.requests.size(), 3);
-    const QString expected =
-        programFolderWritable ? programFolder.path() : QFileInfo(m_jobsPath).absolutePath();
-    QCOMPARE(m_dialog.requests[1].initialDirectory, expected);
-    QCOMPARE(m_dialog.requests[2].initialDirectory, expected);
+    const platform::FileDialogRequest &first = m_dialog.requests[1];
+    QVERIFY(first.save);
+    QCOMPARE(first.initialDirectory, QFileInfo(m_jobsPath).absolutePath());
+    QCOMPARE(first.fileName, QStringLiteral("invoice-1001.") + extension);
+    QCOMPARE(first.defaultSuffix, extension);
+    QVERIFY(first.confirmOverwrite);
+    QCOMPARE(m_dialog.requests[2].initialDirectory, savedDir.path());
+    QCOMPARE(m_dialog.requests[2].fileName, QStringLiteral("invoice-1001.") + extension);
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+// The Open dialog starts beside the database last opened, also after a
+// restart, and File, Open Recent lists the databases that opened, the last
+// one first.
+void tst_frmMain::openDialogAndRecentDatabasesSurviveRestart()
+{
+    const auto recentItems = [this] {
+        QStringList texts;
+        for (QAction *item : control<QMenu>("mnuRecent")->actions())
+            texts << item->text();
+        return texts;
+    };
+    startWindow();
+    QVERIFY(!control<QMenu>("mnuRecent")->isEnabled());
+    m_dialog.choose(m_jobsPath);
+    control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
+    m_dialog.choose(m_otherJobsPath);
+    control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
+    // A file that is no database does not join the list.
+    m_dialog.choose(m_notDatabasePath);
+    control<QAction>("mnuOpen")->trigger();
+    waitUntilIdle();
+    QCOMPARE(m_box.messages.size(), 1);
+    m_box.messages.clear();
+
     m_window.reset();
+    m_dialog.requests.clear();
+    startWindow();
+    QCOMPARE(m_dialog.requests.first().initialDirectory, QFileInfo(m_otherJobsPath).absolutePath());
+    QCOMPARE(recentItems(), (QStringList{u"&1 "_s + m_otherJobsPath, u"&2 "_s + m_jobsPath}));
+    QVERIFY(control<QMenu>("mnuRecent")->isEnabled());
+
+    // Choosing one opens it without a dialog, and puts it first.
+    control<QAction>("mnuRecent2")->trigger();
+    waitUntilIdle();
+    QCOMPARE(m_dialog.requests.size(), 1);
+    QCOMPARE(m_window->databasePath(), m_jobsPath);
+    QCOMPARE(entries(*control<QComboBox>("cboInvoices")).size(), 4);
+    QCOMPARE(recentItems(), (QStringList{u"&1 "_s + m_jobsPath, u"&2 "_s + m_otherJobsPath}));
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+// A database named on the command line, or handed over by the file manager
+// through the menu entry's Exec line, opens without the Open dialog.
+void tst_frmMain::databaseGivenAtStart_data()
+{
+    QTest::addColumn<bool>("throughDesktopEntry");
+    QTest::addRow("argument") << false;
+    QTest::addRow("the desktop entry's Exec line") << true;
+}
+
+void tst_frmMain::databaseGivenAtStart()
+{
+    QFETCH(bool, throughDesktopEntry);
+    QStringList arguments{m_jobsPath};
+    if (throughDesktopEntry) {
+        QFile entry(QStringLiteral(VORNEL_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString exec;
+        while (!entry.atEnd()) {
+            const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+            if (line.startsWith("Exec="_L1))
+                exec = line.mid(5);
+        }
+        QStringList words = exec.split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(words.value(0), QStringLiteral("vornel-invoicing"));
+        QVERIFY2(words.contains("%f"_L1), qPrintable(exec));
+        words.replaceInStrings(QStringLiteral("%f"), m_jobsPath);
+        arguments = words.mid(1);
+    }
+    QVERIFY(!cli::isCommandLine(arguments));
+    m_window = std::make_unique<frmMain>(m_dialog, m_box, jobdb::DBEngine(), m_windowProgramDir);
+    m_window->Load(arguments.value(0));
+    waitUntilIdle();
+    QVERIFY(m_dialog.requests.isEmpty());
+    QCOMPARE(m_window->databasePath(), m_jobsPath);
+    QCOMPARE(entries(*control<QComboBox>("cboInvoices")),
+             (QStringList{u"1001"_s, u"2002"_s, u"3003"_s, u"8008"_s}));
+    QCOMPARE(sellerTexts(), sellerBlock);
+    QVERIFY(m_box.messages.isEmpty());
 }
 
 // As the package lays them out: the program's template and seller file are
@@ -860,13 +974,14 @@ void tst_frmMain::saveByButtonMenuAndShortcut()
     showAndActivate();
     pickInvoice(QStringLiteral("1001"));
     // No template beside the program: each way of saving reports it once.
+    const QString noTemplate = QStringLiteral("53: File not found: '%1/invoice.htm'").arg(m_programDir);
     control<QPushButton>("cmdSaveInvoice")->click();
-    QCOMPARE(prompts(m_box), QStringList{QStringLiteral("53: File not found")});
+    QCOMPARE(prompts(m_box), QStringList{noTemplate});
     control<QAction>("mnuSave")->trigger();
     QCOMPARE(m_box.messages.size(), 2);
     QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_box.messages.size(), 3);
-    QCOMPARE(m_box.messages.last().prompt, QStringLiteral("53: File not found"));
+    QCOMPARE(m_box.messages.last().prompt, noTemplate);
 
     // With a template, a cancelled save dialog is silent.
     writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")), "<p>(Number)</p>\r\n");
@@ -884,7 +999,7 @@ void tst_frmMain::saveByButtonMenuAndShortcut()
 void tst_frmMain::saveFailureShownInErrorBox_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("prompt"); // the file that failed follows
     QTest::addRow("full disk") << "full disk"
                                << "61: Disk full";
     QTest::addRow("template is a FIFO") << "template fifo"
@@ -921,7 +1036,8 @@ void tst_frmMain::saveFailureShownInErrorBox()
         m_dialog.choose(target);
     control<QPushButton>("cmdSaveInvoice")->click();
     QFile::remove(templatePath);
-    QCOMPARE(prompts(m_box), QStringList{prompt});
+    const QString failedFile = failure == QLatin1String("template fifo") ? templatePath : target;
+    QCOMPARE(prompts(m_box), QStringList{prompt + QStringLiteral(": '%1'").arg(failedFile)});
     if (failure == QLatin1String("full disk"))
         QVERIFY(!QFileInfo::exists(target));
 }
@@ -1199,20 +1315,22 @@ void tst_frmMain::menu_data()
     QTest::addColumn<QKeySequence>("shortcut");
 
     QTest::addRow("Open") << 0 << "mnuOpen"
-                          << "Open Database" << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::addRow("Job Files Folder") << 1 << "mnuJobFiles"
-                                      << "Job Files Folder..." << QKeySequence();
-    QTest::addRow("Save") << 2 << "mnuSave"
-                          << "Save Invoice" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::addRow("Preview") << 3 << "mnuPreview"
-                             << "Preview Invoice..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-    QTest::addRow("Export PDF") << 4 << "mnuExportPdf"
-                                << "Export PDF..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
-    QTest::addRow("Print") << 5 << "mnuPrint"
-                           << "Print Invoice..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-    QTest::addRow("separator") << 6 << "mnuBlank" << QString() << QKeySequence();
-    QTest::addRow("Exit") << 7 << "mnuExit"
-                          << "Exit" << QKeySequence();
+                          << "&Open Database" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::addRow("Open Recent") << 1 << "mnuRecentItem"
+                                 << "Open &Recent" << QKeySequence();
+    QTest::addRow("Job Files Folder") << 2 << "mnuJobFiles"
+                                      << "&Job Files Folder..." << QKeySequence();
+    QTest::addRow("Save") << 3 << "mnuSave"
+                          << "&Save Invoice" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::addRow("Preview") << 4 << "mnuPreview"
+                             << "Pre&view Invoice..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    QTest::addRow("Export PDF") << 5 << "mnuExportPdf"
+                                << "&Export PDF..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QTest::addRow("Print") << 6 << "mnuPrint"
+                           << "&Print Invoice..." << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::addRow("separator") << 7 << "mnuBlank" << QString() << QKeySequence();
+    QTest::addRow("Exit") << 8 << "mnuExit"
+                          << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
 void tst_frmMain::menu()
@@ -1226,12 +1344,24 @@ void tst_frmMain::menu()
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar.first()->text(), QStringLiteral("&File"));
     const QList<QAction *> items = bar.first()->menu()->actions();
-    QCOMPARE(items.size(), 8);
+    QCOMPARE(items.size(), 9);
     QAction *item = items[position];
     QCOMPARE(item->objectName(), name);
     QCOMPARE(item->isSeparator(), text.isEmpty());
     QCOMPARE(item->text(), text.isEmpty() ? QString() : text);
     QCOMPARE(item->shortcut(), shortcut);
+
+    // Every item has a letter to choose it by, and no two share one.
+    QSet<QChar> letters;
+    for (QAction *each : items) {
+        if (each->isSeparator())
+            continue;
+        const qsizetype mark = each->text().indexOf(u'&');
+        QVERIFY2(mark >= 0 && mark + 1 < each->text().size(), qPrintable(each->text()));
+        const QChar letter = each->text().at(mark + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(each->text()));
+        letters.insert(letter);
+    }
 }
 
 // A database copied from Windows, its job files in a folder of the user's
@@ -1253,16 +1383,24 @@ void tst_frmMain::jobFilesFolderRememberedPerDatabase()
         waitUntilIdle();
     };
 
+    const auto status = [this] { return m_window->statusBar()->currentMessage(); };
     m_dialog.choose(m_windowsJobsPath);
     startWindow(false);
     showAndActivate();
     pickInvoice();
     QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QString());
+    // The status line says which file was not found, and where it was looked for.
+    const QString notFound =
+        QStringLiteral("Invoice 4242: job file 'C:\\Vornel\\Jobs\\win.job' not found "
+                       "(looked for in %1/dosdevices/c:, /mnt/c, %2)")
+            .arg(qEnvironmentVariable("WINEPREFIX"), QFileInfo(m_windowsJobsPath).absolutePath());
+    QCOMPARE(status(), notFound);
 
     // A cancelled dialog changes nothing and says nothing.
     m_dialog.cancel();
     triggerJobFilesFolder();
     QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QString());
+    QCOMPARE(status(), notFound);
 
     m_dialog.choose(m_jobFilesFolder);
     triggerJobFilesFolder();
@@ -1274,6 +1412,7 @@ void tst_frmMain::jobFilesFolderRememberedPerDatabase()
     // The invoice on show is read again with the new folder.
     QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QStringLiteral("Window Customer"));
     QCOMPARE(control<QLineEdit>("txtSoldToPhone")->text(), QStringLiteral("555-0161"));
+    QCOMPARE(status(), QString());
     QVERIFY(m_box.messages.isEmpty());
 
     // The next time the same database is opened, the folder holds.
@@ -1294,6 +1433,42 @@ void tst_frmMain::jobFilesFolderRememberedPerDatabase()
     triggerJobFilesFolder();
     QCOMPARE(m_dialog.requests.last().initialDirectory, QFileInfo(m_otherJobsPath).absolutePath());
     QVERIFY(m_box.messages.isEmpty());
+}
+
+// The settings file names each database's job files folder by the
+// database's path as it reads; a folder kept the way earlier versions wrote
+// it (percent-encoded twice) still holds, and is moved to the new form.
+void tst_frmMain::jobFilesFolderSettingReadable()
+{
+    const QString settingsFile = QSettings().fileName();
+    const QString databasePath = QFileInfo(m_windowsJobsPath).absoluteFilePath();
+    {
+        QSettings old;
+        old.setValue(u"JobFilesFolders/"_s + QString::fromLatin1(QUrl::toPercentEncoding(databasePath)),
+                     m_jobFilesFolder);
+    }
+    QFile before(settingsFile);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QVERIFY(before.readAll().contains("%252F"));
+    before.close();
+
+    m_dialog.choose(m_windowsJobsPath);
+    startWindow(false);
+    showAndActivate();
+    pickFirstInvoice();
+    QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QStringLiteral("Window Customer"));
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    m_window.reset();
+
+    QFile after(settingsFile);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    const QByteArray text = after.readAll();
+    QVERIFY2(!text.contains("%2"), text.constData());
+    // "/" stands as "\\" in a key; the rest of the path reads as it is.
+    QString keyText = databasePath.mid(1);
+    keyText.replace(u'/', u'\\');
+    QVERIFY2(text.contains("[JobFilesFolders]\n" + keyText.toUtf8() + '=' + m_jobFilesFolder.toUtf8() + '\n'),
+             text.constData());
 }
 
 void tst_frmMain::captionsFit()
@@ -1482,6 +1657,15 @@ QComboBox *tst_frmMain::showWithFocusInInvoiceBox()
     return cboInvoices;
 }
 
+void tst_frmMain::pickFirstInvoice()
+{
+    auto *cboInvoices = control<QComboBox>("cboInvoices");
+    cboInvoices->setFocus();
+    QTRY_VERIFY(cboInvoices->hasFocus());
+    QTest::keyClick(cboInvoices, Qt::Key_Down);
+    waitUntilIdle();
+}
+
 void tst_frmMain::showInvoice(const QString &number)
 {
     // A pick, then the user's edits: the PDF commands read the controls.
@@ -1506,7 +1690,8 @@ void tst_frmMain::pdfCommandsWithoutTemplate()
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
           QKeySequence(Qt::CTRL | Qt::Key_P)})
         QTest::keySequence(m_window.get(), keys);
-    QCOMPARE(prompts(m_box), QStringList(3, QStringLiteral("53: File not found")));
+    QCOMPARE(prompts(m_box),
+             QStringList(3, QStringLiteral("53: File not found: '%1/invoice.htm'").arg(m_programDir)));
     QCOMPARE(m_dialog.requests.size(), 1); // the Open dialog at start-up
     QCOMPARE(printDialog.shown, 0);
 }
@@ -1527,13 +1712,18 @@ void tst_frmMain::exportPdf()
     QVERIFY(first.save);
     QCOMPARE(first.title, QStringLiteral("Export PDF"));
     QCOMPARE(first.nameFilters, QStringList{QStringLiteral("PDF file (*.pdf) (*.pdf)")});
-    QCOMPARE(first.initialDirectory, m_programDir);
+    // Nothing exported yet: the database's folder, never the program's.
+    QCOMPARE(first.initialDirectory, QFileInfo(m_jobsPath).absolutePath());
+    QCOMPARE(first.fileName, QStringLiteral("invoice-1001.pdf"));
     QVERIFY(first.confirmOverwrite);
     QCOMPARE(first.defaultSuffix, QStringLiteral("pdf"));
     const QString text = pdfText(out.filePath(QStringLiteral("first.pdf")));
     QVERIFY2(text.contains(QLatin1String("Invoice 1001")) &&
                  text.contains(QLatin1String("Ellen Harper, 27 Birch Hollow Rd")),
              qPrintable(text));
+    QCOMPARE(pdfInfo(out.filePath(QStringLiteral("first.pdf")), QStringLiteral("Title")), u"Invoice 1001"_s);
+    QCOMPARE(pdfInfo(out.filePath(QStringLiteral("first.pdf")), QStringLiteral("Author")),
+             u"Ashdown Renovation Ltd"_s);
 
     // The next export starts where the last one went; a cancel there is silent.
     m_dialog.choose(out.filePath(QStringLiteral("later/second.pdf")));
@@ -1552,8 +1742,8 @@ void tst_frmMain::exportPdf()
     m_dialog.cancel();
     control<QAction>("mnuSave")->trigger();
     QCOMPARE(m_dialog.requests.last().title, QStringLiteral("Save"));
-    QCOMPARE(m_dialog.requests.last().defaultSuffix, QString());
-    QCOMPARE(m_dialog.requests.last().initialDirectory, m_programDir);
+    QCOMPARE(m_dialog.requests.last().defaultSuffix, QStringLiteral("htm"));
+    QCOMPARE(m_dialog.requests.last().initialDirectory, QFileInfo(m_jobsPath).absolutePath());
 }
 
 void tst_frmMain::printOnPdfPrinter()
@@ -1580,6 +1770,8 @@ void tst_frmMain::printOnPdfPrinter()
     const QString printed = pdfText(printDialog.file);
     QVERIFY2(printed.contains(QLatin1String("Invoice 2002")), qPrintable(printed));
     QCOMPARE(printed, pdfText(out.filePath(QStringLiteral("exported.pdf"))));
+    // A PDF printed to a file is titled as the exported one.
+    QCOMPARE(pdfInfo(printDialog.file, QStringLiteral("Title")), u"Invoice 2002"_s);
 }
 
 void tst_frmMain::preview()
@@ -1745,12 +1937,25 @@ void tst_frmMain::printerGetsPictures()
     QVERIFY2(images.first().contains(QLatin1String("300")), qPrintable(images.first())); // dots per inch
 }
 
+void tst_frmMain::exitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("File, Exit") << false;
+    QTest::addRow("Ctrl+Q") << true;
+}
+
 void tst_frmMain::exitEndsTheProgram()
 {
+    QFETCH(bool, byKey);
     m_dialog.choose(m_jobsPath);
     startWindow(false);
     showAndActivate();
-    QTimer::singleShot(0, this, [this] { control<QAction>("mnuExit")->trigger(); });
+    QTimer::singleShot(0, this, [this, byKey] {
+        if (byKey)
+            QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
+        else
+            control<QAction>("mnuExit")->trigger();
+    });
     // A safety net, should Exit fail to end the loop.
     QTimer safetyNet;
     safetyNet.setSingleShot(true);

@@ -85,6 +85,11 @@ class TestCli : public QObject
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), locale);
         env.remove(QStringLiteral("LANG"));
+        // No display: arguments that start the window end at once, saying so.
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+        // Where job files are looked for under Wine: no such folder here.
+        env.insert(QStringLiteral("WINEPREFIX"), path(QStringLiteral("wine")));
         process.setProcessEnvironment(env);
         process.start(program, arguments);
         RunResult result;
@@ -203,18 +208,20 @@ private slots:
 
         QTest::addRow("new file") << QStringList{QStringLiteral("7"), QStringLiteral("-o"),
                                                  QStringLiteral("@disk/out/invoice-7.htm")}
-                                  << QByteArray() << 0 << 1 << QStringLiteral("Error 61: Disk full\n")
+                                  << QByteArray() << 0 << 1
+                                  << QStringLiteral("Error 61: Disk full: '@disk/out/invoice-7.htm'\n")
                                   << QStringList{};
         QTest::addRow("--force over an existing invoice")
             << QStringList{QStringLiteral("7"), QStringLiteral("-o"),
                            QStringLiteral("@disk/out/invoice-7.htm"), QStringLiteral("--force")}
-            << QByteArray("old invoice\r\n") << 0 << 1 << QStringLiteral("Error 61: Disk full\n")
+            << QByteArray("old invoice\r\n") << 0 << 1
+            << QStringLiteral("Error 61: Disk full: '@disk/out/invoice-7.htm'\n")
             << QStringList{QStringLiteral("invoice-7.htm")};
         // Room for the first invoice only; 12 fails on its own.
         QTest::addRow("--all onto a nearly full disk")
             << QStringList{QStringLiteral("--all"), QStringLiteral("-d"), QStringLiteral("@disk/out")}
             << QByteArray() << 1 << 1
-            << QStringLiteral("Error 61: Disk full (invoice 7)\n"
+            << QStringLiteral("Error 61: Disk full: '@disk/out/invoice-7.htm' (invoice 7)\n"
                               "Error 13: Type mismatch (invoice 12)\n"
                               "1 of 3 invoices exported to @disk/out, 2 failed\n")
             << QStringList{QStringLiteral("invoice-3.htm")};
@@ -279,7 +286,7 @@ private slots:
             QTest::addRow("%s, FIFO with a reader, --force", format)
                 << "fifo" << true << pdf << 0 << QByteArray() << "reader";
             QTest::addRow("%s, FIFO nobody reads, --force", format)
-                << "lonely fifo" << true << pdf << 1 << QByteArray("Error 75: Path/File access error\n")
+                << "lonely fifo" << true << pdf << 1 << QByteArray("Error 75: Path/File access error: '@'\n")
                 << "nobody";
         }
     }
@@ -318,7 +325,7 @@ private slots:
             arguments << QStringLiteral("--pdf");
         const RunResult r = run(arguments);
         QCOMPARE(r.exitCode, exitCode);
-        QCOMPARE(r.err, err);
+        QCOMPARE(r.err, QByteArray(err).replace("@", target.toUtf8()));
         QCOMPARE(fileType(target), typeBefore);
         const QByteArray got = receiver == QLatin1String("out")      ? r.out
                                : receiver == QLatin1String("reader") ? reader->readAvailable()
@@ -358,7 +365,7 @@ private slots:
         QFile::remove(besideProgram);
         QVERIFY(QFile::rename(kept, besideProgram));
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err, QByteArray("Error 75: Path/File access error\n"));
+        QCOMPARE(r.err, "Error 75: Path/File access error: '" + besideProgram.toUtf8() + "'\n");
         QVERIFY(!QFileInfo::exists(file));
     }
 
@@ -479,7 +486,7 @@ private slots:
             << QStringLiteral("Error 3024: Could not find file '%1'.").arg(missing).toUtf8();
         QTest::addRow("invoice not a number")
             << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("seven")} << 1
-            << QByteArray("Error 13: Type mismatch (invoice seven in '@db')\n");
+            << QByteArray("Error 13: Type mismatch: \"seven\" is no invoice number\n");
         QTest::addRow("report that fails names its invoice and database")
             << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("12")} << 1
             << QByteArray("Error 13: Type mismatch (invoice 12 in '@db')\n");
@@ -487,17 +494,83 @@ private slots:
             << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("7"),
                            QStringLiteral("--numbers"), QStringLiteral("dot")}
             << 2 << QByteArray("vornel-invoicing: --numbers takes locale, point or comma, not 'dot'\n");
-        QTest::addRow("unknown command")
-            << QStringList{QStringLiteral("print")} << 2 << QByteArray("vornel-invoicing: ");
+        QTest::addRow("unknown command") << QStringList{QStringLiteral("print")} << 2
+                                         << QByteArray("vornel-invoicing: unknown command 'print'\n");
+        QTest::addRow("mistyped command, no file of that name")
+            << QStringList{QStringLiteral("lst")} << 2
+            << QByteArray("vornel-invoicing: unknown command 'lst'\n");
+        QTest::addRow("a database and more") << QStringList{QStringLiteral("@db"), QStringLiteral("7")} << 2
+                                             << QByteArray("vornel-invoicing: unknown command '@db'\n");
+        // Naming a database starts the window, which needs a display.
+        QTest::addRow("a database alone opens the window")
+            << QStringList{QStringLiteral("@db")} << 1 << QByteArray("vornel-invoicing: no display found");
+        for (const char *option : {"--hepl", "--verison", "-x"}) {
+            QTest::addRow("%s", option) << QStringList{QLatin1String(option)} << 2
+                                        << "vornel-invoicing: unknown option '" + QByteArray(option) + "'\n";
+            QTest::addRow("list %s", option)
+                << QStringList{QStringLiteral("list"), QStringLiteral("@db"), QLatin1String(option)} << 2
+                << "vornel-invoicing: unknown option '" + QByteArray(option) + "'\n";
+        }
+        QTest::addRow("Qt's option before a mistake")
+            << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--hepl")} << 2
+            << QByteArray("vornel-invoicing: unknown option '--hepl'\n");
+        QTest::addRow("show with an export option")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("--pdf")}
+            << 2 << QByteArray("vornel-invoicing: unknown option '--pdf'\n");
+        QTest::addRow("--pdf onto .htm")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@db"),   QStringLiteral("7"),
+                           QStringLiteral("-o"),     QStringLiteral("x.htm"), QStringLiteral("--pdf")}
+            << 2 << QByteArray("vornel-invoicing: --pdf contradicts the file name 'x.htm'\n");
+        QTest::addRow("--html onto .PDF")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@db"),   QStringLiteral("7"),
+                           QStringLiteral("-o"),     QStringLiteral("x.PDF"), QStringLiteral("--html")}
+            << 2 << QByteArray("vornel-invoicing: --html contradicts the file name 'x.PDF'\n");
+        QTest::addRow("--pdf and --html")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("-o"),     QStringLiteral("-"),   QStringLiteral("--pdf"),
+                           QStringLiteral("--html")}
+            << 2 << QByteArray("vornel-invoicing: --pdf and --html exclude each other\n");
+        const QString noFolder = path(QStringLiteral("no-such-folder"));
+        QTest::addRow("show --jobs, no such folder")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("--jobs"), noFolder}
+            << 2 << QStringLiteral("vornel-invoicing: --jobs: no folder '%1'\n").arg(noFolder).toUtf8();
+        QTest::addRow("export --all --jobs, a file")
+            << QStringList{QStringLiteral("export"),
+                           QStringLiteral("@db"),
+                           QStringLiteral("--all"),
+                           QStringLiteral("-d"),
+                           path(QStringLiteral("never")),
+                           QStringLiteral("--jobs"),
+                           m_database}
+            << 2 << QStringLiteral("vornel-invoicing: --jobs: no folder '%1'\n").arg(m_database).toUtf8();
+        // The path follows the error's number and description.
+        const QString missingFolderFile = path(QStringLiteral("no-such-folder/x.htm"));
+        QTest::addRow("-o in a missing folder")
+            << QStringList{QStringLiteral("export"), QStringLiteral("@db"), QStringLiteral("7"),
+                           QStringLiteral("-o"), missingFolderFile}
+            << 1 << QStringLiteral("Error 76: Path not found: '%1'\n").arg(missingFolderFile).toUtf8();
+        const QString readOnly = path(QStringLiteral("read-only.htm"));
+        QTest::addRow("-o onto a read-only file")
+            << QStringList{QStringLiteral("export"),
+                           QStringLiteral("@db"),
+                           QStringLiteral("7"),
+                           QStringLiteral("-o"),
+                           readOnly,
+                           QStringLiteral("--force")}
+            << 1 << QStringLiteral("Error 70: Permission denied: '%1'\n").arg(readOnly).toUtf8();
         QTest::addRow("export without -o")
             << QStringList{QStringLiteral("export"), QStringLiteral("@db"), QStringLiteral("7")} << 2
-            << QByteArray("vornel-invoicing: ");
+            << QByteArray(
+                   "vornel-invoicing: export takes DATABASE INVOICE -o FILE, or DATABASE --all -d DIR\n");
         QTest::addRow("export onto a folder")
             << QStringList{QStringLiteral("export"), QStringLiteral("@db"), QStringLiteral("7"),
                            QStringLiteral("-o"),     m_dir.path(),          QStringLiteral("--force")}
-            << 1 << QByteArray("Error 75: Path/File access error\n");
-        QTest::addRow("show missing invoice") << QStringList{QStringLiteral("show"), QStringLiteral("@db")}
-                                              << 2 << QByteArray("vornel-invoicing: ");
+            << 1 << QStringLiteral("Error 75: Path/File access error: '%1'\n").arg(m_dir.path()).toUtf8();
+        QTest::addRow("show missing invoice")
+            << QStringList{QStringLiteral("show"), QStringLiteral("@db")} << 2
+            << QByteArray("vornel-invoicing: show takes DATABASE and INVOICE\n");
         QTest::addRow("show an invoice without billable rows")
             << QStringList{QStringLiteral("show"), QStringLiteral("@db"), QStringLiteral("9999")} << 1
             << QByteArray("Error 3021: Invoice 9999 has no billable rows in '");
@@ -519,10 +592,17 @@ private slots:
         QFETCH(QByteArray, errStart);
         arguments.replaceInStrings(QStringLiteral("@db"), m_database);
         errStart.replace("@db", m_database.toUtf8());
+        const QString readOnly = path(QStringLiteral("read-only.htm"));
+        if (!QFileInfo::exists(readOnly))
+            writeFile(readOnly, "kept");
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const RunResult r = run(arguments);
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith(errStart), r.err.constData());
+        // A usage error says what is wrong in one line and where to read more, not the whole help.
+        if (exitCode == 2)
+            QCOMPARE(r.err, errStart + "Try 'vornel-invoicing --help' for more information.\n");
     }
 
     // Nothing is written for an invoice the database does not bill, nor over
@@ -630,27 +710,31 @@ private slots:
     {
         QTest::addColumn<QString>("invoice");
         QTest::addColumn<QStringList>("jobFolders");
-        QTest::addColumn<QString>("customer"); // empty: an empty Sold To block
+        QTest::addColumn<QString>("customer");    // empty: an empty Sold To block
+        QTest::addColumn<QString>("windowsPath"); // where no customer is found: the path, and its drive
 
         QTest::addRow("drive path, database folder")
-            << QStringLiteral("21") << QStringList() << QStringLiteral("Harper");
+            << QStringLiteral("21") << QStringList() << QStringLiteral("Harper") << QString();
         QTest::addRow("share, letter case")
-            << QStringLiteral("22") << QStringList() << QStringLiteral("Castillo");
-        QTest::addRow("relative") << QStringLiteral("23") << QStringList() << QStringLiteral("Okafor");
-        QTest::addRow("forward slashes") << QStringLiteral("24") << QStringList() << QStringLiteral("Okafor");
-        QTest::addRow("not without --jobs") << QStringLiteral("25") << QStringList() << QString();
+            << QStringLiteral("22") << QStringList() << QStringLiteral("Castillo") << QString();
+        QTest::addRow("relative") << QStringLiteral("23") << QStringList() << QStringLiteral("Okafor")
+                                  << QString();
+        QTest::addRow("forward slashes")
+            << QStringLiteral("24") << QStringList() << QStringLiteral("Okafor") << QString();
+        QTest::addRow("not without --jobs") << QStringLiteral("25") << QStringList() << QString()
+                                            << QStringLiteral("D:\\Elsewhere\\lindqvist.job");
         QTest::addRow("--jobs once") << QStringLiteral("25") << QStringList{QStringLiteral("jobsA")}
-                                     << QStringLiteral("Lindqvist");
+                                     << QStringLiteral("Lindqvist") << QString();
         QTest::addRow("--jobs twice, first wins")
             << QStringLiteral("26") << QStringList{QStringLiteral("jobsA"), QStringLiteral("jobsB")}
-            << QStringLiteral("Moreau A");
+            << QStringLiteral("Moreau A") << QString();
         QTest::addRow("--jobs twice, other order")
             << QStringLiteral("26") << QStringList{QStringLiteral("jobsB"), QStringLiteral("jobsA")}
-            << QStringLiteral("Moreau B");
-        QTest::addRow("nothing found")
-            << QStringLiteral("27") << QStringList{QStringLiteral("jobsA")} << QString();
+            << QStringLiteral("Moreau B") << QString();
+        QTest::addRow("nothing found") << QStringLiteral("27") << QStringList{QStringLiteral("jobsA")}
+                                       << QString() << QStringLiteral("C:\\Vornel\\Jobs\\nowhere.job");
         QTest::addRow("the path as it stands wins")
-            << QStringLiteral("28") << QStringList() << QStringLiteral("Literal");
+            << QStringLiteral("28") << QStringList() << QStringLiteral("Literal") << QString();
     }
 
     void jobFilesNamedByWindowsPaths()
@@ -658,6 +742,8 @@ private slots:
         QFETCH(QString, invoice);
         QFETCH(QStringList, jobFolders);
         QFETCH(QString, customer);
+        QFETCH(QString, windowsPath);
+        const QString windowsDrive = windowsPath.left(1);
         const QString database = windowsDatabase();
         QVERIFY(!database.isEmpty());
         QStringList arguments{QStringLiteral("export"), database, invoice, QStringLiteral("-o"),
@@ -667,7 +753,20 @@ private slots:
         // Started elsewhere: the relative path is not found from the current folder by chance,
         // and this folder holds a file whose name is the whole relative path.
         const RunResult r = runProgram(m_program, arguments, path(QStringLiteral("elsewhere")));
-        QCOMPARE(r.err, QByteArray());
+        // A job file found nowhere is named on standard error, with where it was looked for.
+        QByteArray note;
+        if (customer.isEmpty()) {
+            QStringList places{path(QStringLiteral("wine/dosdevices/") + windowsDrive.toLower() + u':'),
+                               QStringLiteral("/mnt/") + windowsDrive.toLower()};
+            for (const QString &folder : std::as_const(jobFolders))
+                places << path(folder);
+            places << QFileInfo(database).absolutePath();
+            note =
+                QStringLiteral("vornel-invoicing: invoice %1: job file '%2' not found (looked for in %3)\n")
+                    .arg(invoice, windowsPath, places.join(QStringLiteral(", ")))
+                    .toUtf8();
+        }
+        QCOMPARE(r.err, note);
         QCOMPARE(r.exitCode, 0);
         const QByteArray soldTo = customer.isEmpty() ? QByteArray("<p> / ,  / </p>")
                                                      : "<p>" + customer.toUtf8() + " / Town,  / 555-0123</p>";
@@ -742,6 +841,10 @@ private slots:
               "Travel", "3.5", "$140.00", "$0.50", "4.5 h, $140.50"})
             QVERIFY2(text.contains(QLatin1String(piece)),
                      qPrintable(QLatin1String(piece) + QLatin1String(" in:\n") + text));
+        // The document is named after the invoice and by the seller, whatever the template's <title>.
+        QCOMPARE(pdfInfo(one, QStringLiteral("Title")), QStringLiteral("Invoice 7"));
+        QCOMPARE(pdfInfo(one, QStringLiteral("Author")), QStringLiteral("Vornel Ltd"));
+        QVERIFY(!pdfInfo(one, QStringLiteral("Producer")).isEmpty());
 
         // An existing file stays without --force, as for HTML.
         r = run(args);
@@ -808,6 +911,54 @@ private slots:
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old invoice"));
+    }
+
+    // Without --pdf or --html the file's extension chooses the format. A
+    // renderer that fails at once shows which one was chosen: PDF fails with
+    // 482, HTML never starts it.
+    void exportFormatFollowsExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<bool>("pdf");
+        QTest::addRow(".pdf") << "a.pdf" << QStringList() << true;
+        QTest::addRow(".PDF") << "b.PDF" << QStringList() << true;
+        QTest::addRow(".htm") << "c.htm" << QStringList() << false;
+        QTest::addRow(".html") << "d.html" << QStringList() << false;
+        QTest::addRow("other extension") << "e.txt" << QStringList() << false;
+        QTest::addRow("no extension") << "f" << QStringList() << false;
+        QTest::addRow("other extension, --pdf") << "g.txt" << QStringList{QStringLiteral("--pdf")} << true;
+        QTest::addRow(".pdf, --pdf") << "h.pdf" << QStringList{QStringLiteral("--pdf")} << true;
+        QTest::addRow(".htm, --html") << "i.htm" << QStringList{QStringLiteral("--html")} << false;
+        QTest::addRow("no extension, --html") << "j" << QStringList{QStringLiteral("--html")} << false;
+    }
+
+    void exportFormatFollowsExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, flags);
+        QFETCH(bool, pdf);
+        const QString folder = path(QStringLiteral("format-renderer"));
+        const QString program = QFileInfo::exists(folder)
+                                    ? QDir(folder).filePath(QStringLiteral("vornel-invoicing"))
+                                    : programCopy(folder, "exit 3");
+        QVERIFY(!program.isEmpty());
+        writeFile(QDir(folder).filePath(QStringLiteral("invoice.htm")), templateText);
+        const QString file = path(QStringLiteral("format-") + name);
+        const RunResult r = runProgram(program, QStringList{QStringLiteral("export"), m_database,
+                                                            QStringLiteral("7"), QStringLiteral("-o"), file} +
+                                                    flags);
+        if (pdf) {
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.startsWith("Error 482: "), r.err.constData());
+            QVERIFY(!QFileInfo::exists(file));
+        } else {
+            QCOMPARE(r.err, QByteArray());
+            QCOMPARE(r.exitCode, 0);
+            QFile saved(file);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), invoiceSeven);
+        }
     }
 
     void fullDiskKeepsTheOldPdf()
@@ -879,11 +1030,32 @@ private slots:
                  forced.err.constData());
     }
 
+    // The file manager runs the menu entry's Exec line with the file for %f:
+    // that starts the window on it (which here, without a display, says so)
+    // rather than a usage error.
+    void desktopEntryOpensTheWindow()
+    {
+        QFile entry(QStringLiteral(VORNEL_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList exec;
+        while (!entry.atEnd()) {
+            const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("Exec=")))
+                exec = line.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+        QCOMPARE(exec, (QStringList{QStringLiteral("vornel-invoicing"), QStringLiteral("%f")}));
+        const RunResult r = run(exec.mid(1).replaceInStrings(QStringLiteral("%f"), m_database));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.startsWith("vornel-invoicing: no display found"), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+    }
+
     void helpAndVersion()
     {
         RunResult r = run({QStringLiteral("--help")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.startsWith("usage: vornel-invoicing list DATABASE\n"));
+        QVERIFY(r.out.contains("vornel-invoicing [DATABASE]\n"));
         r = run({QStringLiteral("--version")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.startsWith("vornel-invoicing "));

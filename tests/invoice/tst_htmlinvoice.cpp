@@ -367,7 +367,8 @@ private slots:
         invoice::generateHTMLInvoice(form, cdSaveInvoice, m_programDir.path(), m_programDir.path());
 
         QCOMPARE(cdSaveInvoice.DialogTitle, QStringLiteral("Save"));
-        QCOMPARE(cdSaveInvoice.InitDir, m_programDir.path());
+        // Where the last file went, not the start folder given.
+        QCOMPARE(cdSaveInvoice.InitDir, m_outputDir.path());
         QCOMPARE(cdSaveInvoice.Filter, QStringLiteral("Invoice HTM file (*.htm)|*.htm|"));
         QCOMPARE(cdSaveInvoice.Flags, 2);
         QCOMPARE(cdSaveInvoice.FileName, target);
@@ -378,20 +379,44 @@ private slots:
         QVERIFY(request.confirmOverwrite);
         QCOMPARE(request.title, QStringLiteral("Save"));
         QCOMPARE(request.nameFilters, QStringList{QStringLiteral("Invoice HTM file (*.htm) (*.htm)")});
-        // The previous choice is offered again, neither set nor cleared.
-        QCOMPARE(request.fileName, outputPath(QStringLiteral("previous.htm")));
+        // The invoice's own name is proposed in the folder of the previous choice.
+        QCOMPARE(request.fileName, QStringLiteral("invoice-7.htm"));
+        QCOMPARE(request.initialDirectory, m_outputDir.path());
+        QCOMPARE(request.defaultSuffix, QStringLiteral("htm"));
         QCOMPARE(readBytes(target), QByteArray("7\r\n\r\n"));
     }
 
-    void nameWithoutExtensionKept()
+    void nameWithoutExtensionGetsHtm()
     {
         setTemplate("(Number)\n");
         invoice::InvoiceData window = dataOf(workedInvoice());
         ScriptedDialog dialog;
         dialog.choose(outputPath(QStringLiteral("invoice7")));
         QCOMPARE(generate(window, dialog), 0);
-        QCOMPARE(readBytes(outputPath(QStringLiteral("invoice7"))), QByteArray("7\r\n\r\n"));
-        QVERIFY(!QFile::exists(outputPath(QStringLiteral("invoice7.htm"))));
+        QCOMPARE(readBytes(outputPath(QStringLiteral("invoice7.htm"))), QByteArray("7\r\n\r\n"));
+        QVERIFY(!QFile::exists(outputPath(QStringLiteral("invoice7"))));
+    }
+
+    // The proposed name is the one export --all gives, and never names a folder.
+    void proposedFileName_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("number") << "1001"
+                                << "invoice-1001.htm";
+        QTest::addRow("blanks around it") << " 1001 "
+                                          << "invoice-1001.htm";
+        QTest::addRow("none") << ""
+                              << "invoice.htm";
+        QTest::addRow("a slash typed") << "10/2"
+                                       << "invoice-10-2.htm";
+    }
+
+    void proposedFileName()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QCOMPARE(invoice::proposedFileName(number, QStringLiteral("htm")), name);
     }
 
     void existingFileReplacedWhole()

@@ -1,5 +1,6 @@
 #include "invoice/pdfinvoice.h"
 #include "pdf/cssunits.h"
+#include "pdf/documentinfo.h"
 #include "pdf/renderprotocol.h"
 #include "platform/error.h"
 #include "platform/filesave.h"
@@ -275,6 +276,31 @@ private slots:
         for (const QString &font : fonts)
             QVERIFY2(font.contains(QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+yes\\s"))),
                      qPrintable(font));
+    }
+
+    // Title and author follow the invoice, whatever the template's <title>; the
+    // renderer's own entries stay, and the pages read as before.
+    void documentInfo()
+    {
+        invoice::InvoiceData window = shownInvoice(workedRows);
+        window.soldBy.line1 = QStringLiteral("Caf\u00e9 N\u00f8rd \u2014 Joinery (Ltd)");
+        const QString file = output(QStringLiteral("info.pdf"));
+        platform::writeBinaryFile(file, render(window));
+        QCOMPARE(pdfInfo(file, QStringLiteral("Title")), QStringLiteral("Invoice 1001"));
+        QCOMPARE(pdfInfo(file, QStringLiteral("Author")), window.soldBy.line1);
+        QCOMPARE(pdfInfo(file, QStringLiteral("Creator")), QStringLiteral("Chromium"));
+        QCOMPARE(pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
+        QVERIFY(pdfText(file).contains(QLatin1String("$746.25")));
+        // Set once more, the last update wins.
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        platform::writeBinaryFile(file,
+                                  pdf::withDocumentInfo(pdf.readAll(), QStringLiteral("Invoice 2"), {}));
+        QCOMPARE(pdfInfo(file, QStringLiteral("Title")), QStringLiteral("Invoice 2"));
+        QCOMPARE(pdfInfo(file, QStringLiteral("Author")), QString());
+        // What is no PDF with a trailer is left as it is.
+        QCOMPARE(pdf::withDocumentInfo("not a PDF", QStringLiteral("Invoice 1"), QString()),
+                 QByteArray("not a PDF"));
     }
 
     void paper_data()

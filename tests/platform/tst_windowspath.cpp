@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool makeFile(const QString &path)
@@ -207,6 +209,31 @@ private slots:
         QCOMPARE(forDatabase.folders,
                  QStringList({path(QStringLiteral("jobsB")), path(QStringLiteral("db"))}));
         QCOMPARE(forDatabase.wslDrives, QStringLiteral("/mnt"));
+    }
+
+    // Where a file found nowhere was looked for, in the order find() looks:
+    // what the user is told.
+    void placesFor_data()
+    {
+        QTest::addColumn<QString>("windowsPath");
+        QTest::addColumn<QStringList>("places"); // @: the test's tree
+        const QStringList folders{u"@/jobsA"_s, u"@/jobsB"_s, u"@/db"_s};
+        QTest::addRow("drive") << u"C:\\Vornel\\x.job"_s
+                               << QStringList{u"@/wine/dosdevices/c:"_s, u"@/mnt/c"_s} + folders;
+        QTest::addRow("share") << u"\\\\OFFICE-PC\\Vornel\\x.job"_s
+                               << QStringList{u"@/wine/dosdevices/unc/OFFICE-PC/Vornel"_s} + folders;
+        QTest::addRow("rooted, no drive") << u"\\Vornel\\x.job"_s << folders;
+        QTest::addRow("relative") << u"Jobs\\x.job"_s << QStringList{u"(current)"_s} + folders;
+        QTest::addRow("no Windows path") << u"/home/ann/x.job"_s << QStringList();
+    }
+
+    void placesFor()
+    {
+        QFETCH(QString, windowsPath);
+        QFETCH(QStringList, places);
+        places.replaceInStrings(u"@"_s, m_root.path());
+        places.replaceInStrings(u"(current)"_s, QDir::currentPath());
+        QCOMPARE(platform::WindowsPathFinder(this->places()).placesFor(windowsPath), places);
     }
 
     // A folder is listed once for the finder's life; a new finder sees it changed.
