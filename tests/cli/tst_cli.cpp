@@ -830,6 +830,77 @@ private slots:
         QVERIFY2(said.contains("files=filler invoice.pdf \n"), said.constData());
     }
 
+    // Placeholders inside values multiply the invoice: refused at the bound
+    // before it is built, with the program's data kept to 512 MiB (unbounded,
+    // these take gigabytes), nothing written and nothing left in the
+    // temporary folder; the PDF export fills the same way.
+    void boundedInvoiceExport_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("pdf");
+        for (const bool pdf : {false, true}) {
+            const char *format = pdf ? "PDF" : "HTML";
+            // Each address line holds the next one's placeholder 126 times.
+            QTest::addRow("job file, %s", format) << "job file" << pdf;
+            // 2,000 service names holding "(TimeSpent)" 22 times each.
+            QTest::addRow("database alone, %s", format) << "database" << pdf;
+        }
+    }
+
+    void boundedInvoiceExport()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, pdf);
+        QString rows;
+        if (source == QLatin1String("job file")) {
+            const QString jobs = path(QStringLiteral("nested.txt"));
+            writeFile(jobs, jobLines(130, {{119, QByteArray("(SoldToAddress2)").repeated(126)},
+                                           {120, QByteArray("(SoldToAddress3)").repeated(126)},
+                                           {121, QByteArray("(SoldToPhone)").repeated(126)},
+                                           {122, ""},
+                                           {129, "555-0199 " + QByteArray(190, 'x')}}));
+            QCOMPARE(QFileInfo(jobs).size(), 7521); // a small file
+            rows = QStringLiteral("1\t9\tDesign\t2\t40\t%1\n").arg(jobs);
+        } else {
+            for (int row = 1; row <= 2000; ++row)
+                rows += QStringLiteral("%1\t9\t%2%1\t1\t1\t\n")
+                            .arg(row)
+                            .arg(QStringLiteral("(TimeSpent)").repeated(22));
+        }
+        const QString database =
+            writeFixtureDatabase(m_dir, QStringLiteral("bounded.mdb"), vornelTable(rows));
+        const QString target = path(pdf ? QStringLiteral("bounded.pdf") : QStringLiteral("bounded.htm"));
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        env.insert(QStringLiteral("TMPDIR"), temporary.path());
+        process.setProcessEnvironment(env);
+        QStringList arguments{QStringLiteral("-c"),
+                              QStringLiteral("ulimit -S -d 524288 && exec \"$0\" \"$@\""),
+                              m_program,
+                              QStringLiteral("export"),
+                              database,
+                              QStringLiteral("9"),
+                              QStringLiteral("-o"),
+                              target};
+        if (pdf)
+            arguments << QStringLiteral("--pdf");
+        process.start(QStringLiteral("sh"), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(
+            process.readAllStandardError(),
+            QByteArray("Error 14: Out of string space: the filled invoice would pass 67108864 characters "
+                       "(64 Mi), the most an invoice may hold\n"));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(temporary.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
     void helpAndVersion()
     {
         RunResult r = run({QStringLiteral("--help")});
