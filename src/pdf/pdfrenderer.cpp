@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace pdf {
 
@@ -36,7 +37,20 @@ Renderer::~Renderer()
 void Renderer::start()
 {
     const RendererSettings &settings = m_settings;
+    // Whatever the renderer, Chromium or Qt put in the temporary folder goes
+    // into one of ours, removed once the renderer has ended, however it ended.
+    m_temporaryFolder = std::make_unique<QTemporaryDir>(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("vornel-pdf-renderer-XXXXXX")));
+    if (!m_temporaryFolder->isValid())
+        failed(QStringLiteral("no temporary folder for the renderer (%1)")
+                   .arg(m_temporaryFolder->errorString()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), m_temporaryFolder->path());
+    // Qt makes "runtime-USER" in the temporary folder when the session names none.
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR")))
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_temporaryFolder->path());
     m_process = std::make_unique<QProcess>();
+    m_process->setProcessEnvironment(environment);
     // Chromium talks a lot on standard error; the answers carry what matters.
     m_process->setStandardErrorFile(QProcess::nullDevice());
     m_process->start(settings.program.isEmpty() ? defaultProgram() : settings.program, QStringList());
@@ -47,9 +61,7 @@ void Renderer::start()
 
 void Renderer::stop()
 {
-    if (!m_process)
-        return;
-    if (m_process->state() != QProcess::NotRunning) {
+    if (m_process && m_process->state() != QProcess::NotRunning) {
         // Its input ending tells it to quit; one that does not is killed.
         m_process->closeWriteChannel();
         if (!m_process->waitForFinished(3000)) {
@@ -58,6 +70,7 @@ void Renderer::stop()
         }
     }
     m_process.reset();
+    m_temporaryFolder.reset();
 }
 
 void Renderer::failed(const QString &reason)
@@ -67,6 +80,7 @@ void Renderer::failed(const QString &reason)
         m_process->waitForFinished(3000);
     }
     m_process.reset();
+    m_temporaryFolder.reset();
     throw platform::Error(platform::ErrorNumber::RenderFailed,
                           QStringLiteral("The invoice could not be rendered: ") + reason);
 }

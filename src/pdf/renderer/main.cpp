@@ -7,11 +7,11 @@
 #include "pdf/renderer/confinement.h"
 #include "pdf/renderprotocol.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QSocketNotifier>
-#include <QTemporaryFile>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -24,7 +24,6 @@
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -310,22 +309,28 @@ private:
     }
 
     // Loads `pdf` for the pictures of the pages; false with `problem` said.
+    // Read from memory: an invoice never lies in the temporary folder, where a
+    // killed renderer would leave it.
     bool loadDocument(const QByteArray &pdf, QString &problem)
     {
         if (pdf == m_documentBytes && m_document.status() == QPdfDocument::Status::Ready)
             return true;
         m_document.close();
-        m_documentBytes.clear();
-        m_documentFile.reset(new QTemporaryFile);
-        if (!m_documentFile->open() || m_documentFile->write(pdf) != pdf.size() || !m_documentFile->flush()) {
-            problem = QStringLiteral("no room for a temporary copy of the PDF");
-            return false;
-        }
-        if (m_document.load(m_documentFile->fileName()) != QPdfDocument::Error::None) {
+        m_documentBuffer.close();
+        m_documentBytes = pdf;
+        m_documentBuffer.setBuffer(&m_documentBytes);
+        if (!m_documentBuffer.open(QIODevice::ReadOnly)) {
             problem = QStringLiteral("the PDF could not be read back");
             return false;
         }
-        m_documentBytes = pdf;
+        m_document.load(&m_documentBuffer);
+        if (m_document.status() != QPdfDocument::Status::Ready) {
+            m_document.close();
+            m_documentBuffer.close();
+            m_documentBytes.clear();
+            problem = QStringLiteral("the PDF could not be read back");
+            return false;
+        }
         return true;
     }
 
@@ -449,9 +454,9 @@ private:
     renderer::RequestFilter m_filter;
     InvoicePage m_page;
 
-    QPdfDocument m_document;
     QByteArray m_documentBytes;
-    std::unique_ptr<QTemporaryFile> m_documentFile;
+    QBuffer m_documentBuffer; // over m_documentBytes, for m_document
+    QPdfDocument m_document;
 };
 
 } // namespace
