@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList soldTo = {QStringLiteral("Ellen Harper"), QStringLiteral("27 Birch Hollow Rd"),
@@ -464,6 +466,57 @@ private slots:
         QVERIFY2(!images.contains(QLatin1String(secretImage)), qPrintable(images.join(u' ')));
         if (!showsImage.isEmpty())
             QVERIFY2(images.contains(showsImage), qPrintable(images.join(u' ')));
+    }
+
+    // Frames inside a shadow tree: a closed one hides them from every script,
+    // and its ::slotted() rules outrank the hiding, so markup that declares
+    // one is refused before layout; the words alone are only text.
+    void framesInShadowTrees_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<bool>("refused");
+
+        const QString frame = QStringLiteral("<iframe srcdoc=\"<b>FRAMED-TEXT</b>\"></iframe>");
+        QTest::addRow("closed shadow root")
+            << u"<div><template shadowroot=closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("open shadow root")
+            << u"<div><template shadowroot=\"open\">"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("shadowrootmode")
+            << u"<div><template shadowrootmode=closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("::slotted() in a shadow tree")
+            << u"<div><template shadowroot=open><style>::slotted(iframe){display:inline!important}</style>"_s
+               u"<slot></slot></template>"_s +
+                   frame + u"</div>"_s
+            << true;
+        QTest::addRow("upper case after a quoted value")
+            << u"<div><template id=\"t\"SHADOWROOT\n= closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("after a slash")
+            << u"<div><template/shadowroot=closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("::slotted() without a shadow tree")
+            << u"<style>::slotted(iframe){display:inline!important}</style>"_s + frame << false;
+        QTest::addRow("the word as text") << u"ShadowRoot audit, shadowrootmode"_s + frame << false;
+    }
+
+    void framesInShadowTrees()
+    {
+        QFETCH(QString, markup);
+        QFETCH(bool, refused);
+        QList<QStringList> rows = workedRows;
+        rows[1][0] += markup;
+        try {
+            const PdfBytesFile file(render(shownInvoice(rows)));
+            QVERIFY2(!refused, "markup with a shadow tree was rendered");
+            const QString text = pdfText(file.path());
+            QVERIFY2(text.contains(QLatin1String("$746.25")) && !text.contains(QLatin1String("FRAMED-TEXT")),
+                     qPrintable(text));
+        } catch (const platform::Error &error) {
+            QVERIFY2(refused, qPrintable(error.description()));
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(
+                error.description(),
+                QStringLiteral("The invoice could not be rendered: the invoice declares a shadow tree (a "
+                               "template with shadowroot or shadowrootmode), where frames could hide"));
+        }
     }
 
     // The page limit, whatever the markup asks for: an invoice of 1,000 pages

@@ -205,6 +205,9 @@ private:
             in >> request.ranges;
             if (in.status() != QDataStream::Ok)
                 return fail(QStringLiteral("a garbled request"));
+            if (renderer::declaresShadowTree(request.html))
+                return fail(QStringLiteral("the invoice declares a shadow tree (a template with shadowroot "
+                                           "or shadowrootmode), where frames could hide"));
             m_render = Rendering{request, false, {}};
             m_page.expectingLoad = true;
             m_page.load(m_scheme.serve(request.html, request.baseUrl));
