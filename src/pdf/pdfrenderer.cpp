@@ -1,5 +1,6 @@
 #include "pdf/pdfrenderer.h"
 
+#include "pdf/processtree.h"
 #include "pdf/renderprotocol.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace pdf {
 
 namespace {
+
+constexpr quint64 MiB = 1024 * 1024;
+// How often the renderer's memory is weighed while an answer is awaited.
+constexpr int WeighEveryMs = 100;
 
 QString defaultProgram()
 {
@@ -92,10 +99,20 @@ QByteArray Renderer::exchange(const QByteArray &request)
         start();
     QProcess &process = *m_process;
     const QDeadlineTimer deadline(settings.answerTimeoutMs);
-    const auto ended = [&process] {
-        if (process.exitStatus() == QProcess::CrashExit)
-            return QStringLiteral("the renderer stopped unexpectedly");
-        return QStringLiteral("the renderer ended with code %1").arg(process.exitCode());
+    TreeMemory lastWeighed;
+    const auto ended = [&process, &lastWeighed] {
+        if (process.exitStatus() != QProcess::CrashExit)
+            return QStringLiteral("the renderer ended with code %1").arg(process.exitCode());
+        // A process that cannot get memory is ended by a signal: within a fifth
+        // of a bound when last weighed (a page grows by under 100 MiB between
+        // two weighings), that bound is the likely cause.
+        if (lastWeighed.largestDataBytes >= protocol::MaxProcessDataBytes / 5 * 4)
+            return QStringLiteral("the renderer stopped, most likely at the memory bound of %1 MiB a process")
+                .arg(protocol::MaxProcessDataBytes / MiB);
+        if (lastWeighed.bytes >= protocol::MaxRendererBytes / 5 * 4)
+            return QStringLiteral("the renderer stopped, most likely at the memory bound of %1 MiB in all")
+                .arg(protocol::MaxRendererBytes / MiB);
+        return QStringLiteral("the renderer stopped unexpectedly");
     };
     const auto wait = [&](auto &&waitOnce) {
         for (;;) {
@@ -103,8 +120,19 @@ QByteArray Renderer::exchange(const QByteArray &request)
                 failed(ended());
             if (deadline.hasExpired())
                 failed(QStringLiteral("the renderer did not answer in time"));
-            if (waitOnce(std::max(1, int(deadline.remainingTime()))))
+            // In short steps, the renderer's memory weighed between them.
+            if (waitOnce(int(std::clamp<qint64>(deadline.remainingTime(), 1, WeighEveryMs))))
                 return;
+            if (process.state() == QProcess::NotRunning)
+                continue;
+            const TreeMemory weighed = treeMemory(process.processId());
+            // A renderer caught as it ends has no memory left to weigh.
+            if (weighed.largestDataBytes > 0)
+                lastWeighed = weighed;
+            if (weighed.bytes > protocol::MaxRendererBytes)
+                failed(QStringLiteral(
+                           "the renderer took more than %1 MiB of memory in all, the most it may take")
+                           .arg(protocol::MaxRendererBytes / MiB));
         }
     };
 

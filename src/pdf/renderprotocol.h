@@ -34,6 +34,11 @@ constexpr qint64 MaxPagePixels = 16 * 1024 * 1024;
 // inherit it): markup that would take more ends in a failure naming this bound
 // instead of taking the machine's memory.
 constexpr quint64 MaxProcessDataBytes = 2ull * 1024 * 1024 * 1024;
+// The memory of the renderer and all its processes together, shared memory
+// included (a decoded picture lies there, out of RLIMIT_DATA's reach): weighed
+// while the program waits for an answer, and past it the renderer is ended
+// and the request fails naming this bound.
+constexpr quint64 MaxRendererBytes = 2ull * 1024 * 1024 * 1024;
 
 enum class Kind : quint8 { Render = 1, Rasterize = 2 };
 enum class Status : quint8 { Done = 0, Failed = 1 };

@@ -9,7 +9,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -565,6 +567,77 @@ private slots:
                 isNumber && bytes <= pdf::protocol::MaxProcessDataBytes,
                 qPrintable(
                     QStringLiteral("process %1: %2").arg(it.key()).arg(QString::fromLatin1(it.value()))));
+        }
+    }
+
+    // The renderer's whole memory, shared memory included, is bounded: a
+    // 76 kB data: picture of 20,000 x 20,000 pixels that Chromium decodes
+    // into 3 GB (half of it shared, out of RLIMIT_DATA's reach) ends the
+    // render within seconds naming the bound, not at the answer's time limit.
+    void wholeMemoryBounded()
+    {
+        QImage huge(20000, 20000, QImage::Format_Mono);
+        huge.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && huge.save(&buffer, "PNG"));
+        huge = QImage();
+        setTemplate("<html><body><p>(Number)</p><img style=\"width: 1in\" src=\"data:image/png;base64," +
+                    png.toBase64() + "\"></body></html>\n");
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            render(shownInvoice(workedRows));
+            QFAIL("the picture was rendered");
+        } catch (const platform::Error &error) {
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(error.description(),
+                     u"The invoice could not be rendered: the renderer took more than 2048 "
+                     "MiB of memory in all, the most it may take"_s);
+        }
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        // The next request gets a fresh renderer.
+        setTemplate("<html><body><p>Invoice (Number)</p></body></html>\n");
+        QVERIFY(pdfText(PdfBytesFile(render(shownInvoice(workedRows))).path()).contains(u"Invoice 1001"_s));
+    }
+
+    // The renderer's own process ended by a signal near its memory bound is
+    // said to have stopped at that bound: here a stand-in that takes memory
+    // under the renderer's real RLIMIT_DATA until it is refused, then aborts
+    // as a program does on running out of memory.
+    void rendererEndedAtTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("reason");
+        // Growing faster than a page that decodes a picture, 64 MiB every 50 ms.
+        QTest::addRow("out of memory")
+            << QByteArray("ulimit -S -d 2097152; exec python3 -c 'import os, time\nchunks = []\ntry:\n    "
+                          "while True:\n        chunks.append(bytes(64 << 20))\n        time.sleep(0.05)\n"
+                          "except MemoryError:\n    os.abort()'")
+            << u"the renderer stopped, most likely at the memory bound of 2048 MiB a process"_s;
+        QTest::addRow("killed with memory to spare")
+            << QByteArray("exec python3 -c 'import os, signal, time\ntime.sleep(0.5)\nos.kill(os.getpid(), "
+                          "signal.SIGKILL)'")
+            << u"the renderer stopped unexpectedly"_s;
+    }
+
+    void rendererEndedAtTheBound()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, reason);
+        if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())
+            QSKIP("no python3 here to stand in for the renderer");
+        const QString standIn = m_outputDir.filePath(u"stand-in-renderer"_s);
+        QVERIFY(writeBytes(standIn, "#!/bin/sh\n" + script + "\n"));
+        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        pdf::Renderer standInRenderer(pdf::RendererSettings{standIn});
+        try {
+            invoice::renderPdfInvoice(
+                invoice::fillInvoiceTemplate(shownInvoice(workedRows), m_programDir.path()), standInRenderer);
+            QFAIL("the stand-in answered");
+        } catch (const platform::Error &error) {
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(error.description(), u"The invoice could not be rendered: "_s + reason);
         }
     }
 
