@@ -30,6 +30,9 @@ constexpr double MaxPageSidePoints = 14400;
 // A page picture for the preview or a printer: 16 Mi pixels, 64 MiB. Letter
 // and A4 at 300 dpi take 8.7 Mi; a larger page gets fewer dots per inch.
 constexpr qint64 MaxPagePixels = 16 * 1024 * 1024;
+// The pictures of an invoice together, as decoded: 64 Mi pixels, 256 MiB.
+// A logo or a scanned signature holds a few; a phone's photo 12 to 48 Mi.
+constexpr qint64 MaxPicturePixels = 64 * 1024 * 1024;
 // The private writable memory of each of the renderer's processes (Chromium's
 // inherit it): markup that would take more ends in a failure naming this bound
 // instead of taking the machine's memory.

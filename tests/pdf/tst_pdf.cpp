@@ -38,6 +38,18 @@ platform::Address address(const QStringList &texts)
 }
 
 // The window after picking invoice 1001 of the sample, with `rows` in its grid.
+// A data: URL of a one-bit PNG of `size`: small to send, large once decoded.
+QByteArray monoPngDataUrl(const QSize &size)
+{
+    QImage picture(size, QImage::Format_Mono);
+    picture.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return QByteArray();
+    return "data:image/png;base64," + png.toBase64();
+}
+
 invoice::InvoiceData shownInvoice(const QList<QStringList> &rows)
 {
     invoice::InvoiceData shown{QStringLiteral("1001"),
@@ -570,20 +582,47 @@ private slots:
         }
     }
 
-    // The renderer's whole memory, shared memory included, is bounded: a
-    // 76 kB data: picture of 20,000 x 20,000 pixels that Chromium decodes
-    // into 3 GB (half of it shared, out of RLIMIT_DATA's reach) ends the
+    // Pictures are decoded whole, whatever size they are shown at: an
+    // invoice's pictures together hold at most 64 Mi pixels, checked from
+    // their headers before the page is printed.
+    void picturesBounded_data()
+    {
+        QTest::addColumn<QList<QSize>>("pictures");
+        QTest::addColumn<bool>("refused");
+        // A 76 kB PNG that decodes into 1.6 GB.
+        QTest::addRow("20,000 x 20,000") << QList<QSize>{{20000, 20000}} << true;
+        QTest::addRow("two of 6,000 x 6,000") << QList<QSize>{{6000, 6000}, {6000, 6000}} << true;
+        QTest::addRow("one of 6,000 x 6,000") << QList<QSize>{{6000, 6000}} << false;
+    }
+
+    void picturesBounded()
+    {
+        QFETCH(QList<QSize>, pictures);
+        QFETCH(bool, refused);
+        QByteArray images;
+        for (const QSize &size : pictures)
+            images += "<img style=\"width: 1in\" src=\"" + monoPngDataUrl(size) + "\">";
+        setTemplate("<html><body><p>(Number)</p>" + images + "</body></html>\n");
+        try {
+            const PdfBytesFile file(render(shownInvoice(workedRows)));
+            QVERIFY2(!refused, "the pictures were rendered");
+        } catch (const platform::Error &error) {
+            QVERIFY2(refused, qPrintable(error.description()));
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(error.description(),
+                     u"The invoice could not be rendered: the invoice's pictures hold more "
+                     "than 67108864 pixels, the most an invoice's pictures may hold"_s);
+        }
+    }
+
+    // The renderer's whole memory, shared memory included, is bounded: the
+    // same picture as a CSS background, which no header check sees, decodes
+    // into 3 GB (half of it shared, out of RLIMIT_DATA's reach) and ends the
     // render within seconds naming the bound, not at the answer's time limit.
     void wholeMemoryBounded()
     {
-        QImage huge(20000, 20000, QImage::Format_Mono);
-        huge.fill(0);
-        QByteArray png;
-        QBuffer buffer(&png);
-        QVERIFY(buffer.open(QIODevice::WriteOnly) && huge.save(&buffer, "PNG"));
-        huge = QImage();
-        setTemplate("<html><body><p>(Number)</p><img style=\"width: 1in\" src=\"data:image/png;base64," +
-                    png.toBase64() + "\"></body></html>\n");
+        setTemplate("<html><body><p>(Number)</p><div style=\"width: 1in; height: 1in; background: url(" +
+                    monoPngDataUrl(QSize(20000, 20000)) + ") 0 0 / 1in 1in\"></div></body></html>\n");
         QElapsedTimer clock;
         clock.start();
         try {

@@ -75,9 +75,13 @@ const char noFramesScript[] = R"JS((function () {
     }
 })())JS";
 
-// How tall the document is on screen, in CSS pixels, and whether an @page
-// rule sets the paper itself.
+// How tall the document is on screen, in CSS pixels, whether an @page rule
+// sets the paper itself, and how many pixels its pictures hold as decoded
+// (their headers are read by now; their pixels are decoded when printed).
 const char extentScript[] = R"JS((function () {
+    var pixels = 0;
+    for (const image of document.images)
+        pixels += image.naturalWidth * image.naturalHeight;
     var sized = false;
     for (var s = 0; s < document.styleSheets.length; ++s) {
         var rules;
@@ -86,7 +90,7 @@ const char extentScript[] = R"JS((function () {
             if (rules[r].type === CSSRule.PAGE_RULE && rules[r].style.getPropertyValue('size'))
                 sized = true;
     }
-    return { height: document.documentElement.scrollHeight, sized: sized };
+    return { height: document.documentElement.scrollHeight, sized: sized, pixels: pixels };
 })())JS";
 
 // The document's own @page margins, read by a script of ours: the page's
@@ -276,6 +280,12 @@ private:
             if (pageHeight > 0 && height / pageHeight > 2.0 * MaxPages)
                 return fail(pageLimitPassed());
         }
+        // Each picture is decoded whole, 4 bytes a pixel, whatever size it is shown at.
+        if (m_render->extent.value(QStringLiteral("pixels")).toDouble() > double(MaxPicturePixels))
+            return fail(
+                QStringLiteral("the invoice's pictures hold more than %1 pixels, the most an invoice's "
+                               "pictures may hold")
+                    .arg(MaxPicturePixels));
         const quint64 request = m_request;
         m_page.printToPdf(
             [this, request](const QByteArray &pdf) {
