@@ -78,6 +78,7 @@ void Renderer::stop()
     }
     m_process.reset();
     m_temporaryFolder.reset();
+    m_heldPdf.clear();
 }
 
 void Renderer::failed(const QString &reason)
@@ -88,6 +89,7 @@ void Renderer::failed(const QString &reason)
     }
     m_process.reset();
     m_temporaryFolder.reset();
+    m_heldPdf.clear();
     throw platform::Error(platform::ErrorNumber::RenderFailed,
                           QStringLiteral("The invoice could not be rendered: ") + reason);
 }
@@ -176,12 +178,18 @@ QByteArray Renderer::render(const QString &html, const QUrl &baseUrl, const QPag
     in >> pdf;
     if (in.status() != QDataStream::Ok || status != protocol::Status::Done || !pdf.startsWith("%PDF-"))
         failed(QStringLiteral("the renderer's answer is garbled"));
+    m_heldPdf = pdf; // read back for its bounds, it stays loaded there
     return pdf;
 }
 
 QImage Renderer::rasterize(const QByteArray &pdf, int page, double dotsPerInch, int &pageCount)
 {
-    const QByteArray answer = exchange(protocol::encode(protocol::RasterizeRequest{pdf, page, dotsPerInch}));
+    // The PDF the renderer holds is not sent again: a preview of 1,000 pages
+    // would send it 1,000 times.
+    const bool held = m_process && !pdf.isEmpty() && pdf.size() == m_heldPdf.size() &&
+                      (pdf.constData() == m_heldPdf.constData() || pdf == m_heldPdf);
+    const QByteArray answer =
+        exchange(protocol::encode(protocol::RasterizeRequest{held ? QByteArray() : pdf, page, dotsPerInch}));
     QDataStream in(answer);
     const protocol::Status status = answerStatus(in);
     qint32 pages = 0;
@@ -190,6 +198,7 @@ QImage Renderer::rasterize(const QByteArray &pdf, int page, double dotsPerInch, 
     if (in.status() != QDataStream::Ok || status != protocol::Status::Done || image.isNull())
         failed(QStringLiteral("the renderer's answer is garbled"));
     pageCount = pages;
+    m_heldPdf = pdf;
     return image;
 }
 

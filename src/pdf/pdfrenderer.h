@@ -63,6 +63,7 @@ private:
     RendererSettings m_settings;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<QTemporaryDir> m_temporaryFolder; // the renderer's TMPDIR
+    QByteArray m_heldPdf;                             // the PDF the renderer has loaded
 };
 
 } // namespace pdf

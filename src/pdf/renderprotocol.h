@@ -56,8 +56,8 @@ struct RenderRequest
 
 struct RasterizeRequest
 {
-    QByteArray pdf;
-    int page = 0; // 0-based
+    QByteArray pdf; // empty: the PDF the renderer last rendered or drew
+    int page = 0;   // 0-based
     double dotsPerInch = 96;
 };
 

@@ -326,8 +326,12 @@ private:
     // killed renderer would leave it.
     bool loadDocument(const QByteArray &pdf, QString &problem)
     {
-        if (pdf == m_documentBytes && m_document.status() == QPdfDocument::Status::Ready)
+        if ((pdf.isEmpty() || pdf == m_documentBytes) && m_document.status() == QPdfDocument::Status::Ready)
             return true;
+        if (pdf.isEmpty()) {
+            problem = QStringLiteral("no PDF to draw");
+            return false;
+        }
         m_document.close();
         m_documentBuffer.close();
         m_documentBytes = pdf;
