@@ -116,11 +116,11 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     connect(m_worker, &InvoiceWorker::printed, this, fileCommandEnded);
     connect(m_worker, &InvoiceWorker::previewRendered, this,
             [this](const std::shared_ptr<const invoice::FilledInvoice> &filled, const QByteArray &pdf,
-                   const QList<QImage> &pages, const std::exception_ptr &failure) {
+                   const QImage &firstPage, int pageCount, const std::exception_ptr &failure) {
                 workerAnswered(
                     [&] {
                         raiseFailure(failure);
-                        showPreview(filled, pages, pdf);
+                        showPreview(filled, pdf, firstPage, pageCount);
                     },
                     [this] { reportUnlessCancelled(); });
             });

@@ -108,8 +108,8 @@ private:
     void reportUnlessCancelled();
     // Asks for the printer and prints `filled` on it.
     void printFilled(const std::shared_ptr<const invoice::FilledInvoice> &filled);
-    void showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QList<QImage> &pages,
-                     const QByteArray &pdf);
+    void showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QByteArray &pdf,
+                     const QImage &firstPage, int pageCount);
     // What the window shows now, with the user's edits: what an invoice is filled from.
     invoice::InvoiceData shownInvoice() const;
     // The same, when its number, lines and totals belong together: the last
@@ -143,6 +143,7 @@ private:
     std::unique_ptr<QThread> m_workerThread = std::make_unique<QThread>();
     InvoiceWorker *m_worker = nullptr;
     bool m_busy = false;
+    quint64 m_previewNumber = 0; // counts the previews shown
     std::deque<std::function<void()>> m_whenIdle;
 
     InvoiceComboBox *cboInvoices = nullptr;

@@ -252,10 +252,28 @@ void frmMain::mnuPreview_Click()
         [this] { reportUnlessCancelled(); });
 }
 
-void frmMain::showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled,
-                          const QList<QImage> &pages, const QByteArray &pdf)
+void frmMain::showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QByteArray &pdf,
+                          const QImage &firstPage, int pageCount)
 {
-    frmPreview preview(pages, this);
+    frmPreview preview(pageCount, firstPage, this);
+    // Pages are drawn on the worker as they come into view; an answer for an
+    // earlier preview finds another number.
+    const quint64 previewNumber = ++m_previewNumber;
+    connect(&preview, &frmPreview::pageWanted, &preview,
+            [worker = m_worker, pdf, previewNumber, pixelRatio = firstPage.devicePixelRatio()](int page) {
+                QMetaObject::invokeMethod(
+                    worker,
+                    [worker, pdf, previewNumber, page, pixelRatio] {
+                        worker->renderPreviewPage(previewNumber, pdf, page, pixelRatio);
+                    },
+                    Qt::QueuedConnection);
+            });
+    connect(
+        m_worker, &InvoiceWorker::previewPageRendered, &preview,
+        [&preview, previewNumber](quint64 number, int page, const QImage &picture, const QString &problem) {
+            if (number == previewNumber)
+                preview.showPage(page, picture, problem);
+        });
     connect(preview.cmdPrint, &QPushButton::clicked, &preview, [this, filled] {
         platform::runGuarded(
             m_err, [this, filled] { printFilled(filled); }, [this] { reportUnlessCancelled(); });

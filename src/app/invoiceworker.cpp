@@ -3,6 +3,7 @@
 #include "app/invoiceprinting.h"
 #include "invoice/pdfinvoice.h"
 #include "pdf/pdfrenderer.h"
+#include "platform/error.h"
 #include "platform/filesave.h"
 #include "platform/windowspath.h"
 
@@ -66,18 +67,29 @@ void InvoiceWorker::renderPreview(const std::shared_ptr<const invoice::FilledInv
                                   double pixelRatio)
 {
     QByteArray pdf;
-    QList<QImage> pages;
+    QImage firstPage;
+    int pageCount = 1;
     const std::exception_ptr failure = failureOf([&] {
         pdf = invoice::renderPdfInvoice(*filled, renderer());
-        int pageCount = 1;
-        for (int page = 0; page < pageCount; ++page) {
-            // A page at its printed size on the screen.
-            QImage picture = renderer().rasterize(pdf, page, 96 * pixelRatio, pageCount);
-            picture.setDevicePixelRatio(pixelRatio);
-            pages.append(picture);
-        }
+        // A page at its printed size on the screen.
+        firstPage = renderer().rasterize(pdf, 0, 96 * pixelRatio, pageCount);
+        firstPage.setDevicePixelRatio(pixelRatio);
     });
-    emit previewRendered(filled, pdf, pages, failure);
+    emit previewRendered(filled, pdf, firstPage, pageCount, failure);
+}
+
+void InvoiceWorker::renderPreviewPage(quint64 preview, const QByteArray &pdf, int page, double pixelRatio)
+{
+    QImage picture;
+    QString problem;
+    try {
+        int pageCount = 0;
+        picture = renderer().rasterize(pdf, page, 96 * pixelRatio, pageCount);
+        picture.setDevicePixelRatio(pixelRatio);
+    } catch (...) {
+        problem = platform::errorFromCurrentException().description();
+    }
+    emit previewPageRendered(preview, page, picture, problem);
 }
 
 void InvoiceWorker::print(const std::shared_ptr<const invoice::FilledInvoice> &filled,

@@ -36,8 +36,11 @@ public:
     void runReport(const QString &databasePath, const QString &invoiceText, const QStringList &jobFolders);
     // The invoice as PDF, saved to `path`.
     void exportPdf(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QString &path);
-    // The invoice as PDF and its pages as pictures at `pixelRatio` times the screen's 96 dpi.
+    // The invoice as PDF, its page count and its first page as a picture at
+    // `pixelRatio` times the screen's 96 dpi.
     void renderPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, double pixelRatio);
+    // Page `page` (0-based) of a preview's `pdf` as a picture, for the preview `preview`.
+    void renderPreviewPage(quint64 preview, const QByteArray &pdf, int page, double pixelRatio);
     // The invoice on the printer its dialog set up.
     void print(const std::shared_ptr<const invoice::FilledInvoice> &filled,
                const std::shared_ptr<QPrinter> &printer);
@@ -48,7 +51,9 @@ signals:
     void reportReady(const report::InvoiceReport &shown, std::exception_ptr failure);
     void pdfExported(std::exception_ptr failure);
     void previewRendered(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QByteArray &pdf,
-                         const QList<QImage> &pages, std::exception_ptr failure);
+                         const QImage &firstPage, int pageCount, std::exception_ptr failure);
+    // A null picture when it failed, and why.
+    void previewPageRendered(quint64 preview, int page, const QImage &picture, const QString &problem);
     void printed(std::exception_ptr failure);
 
 private:

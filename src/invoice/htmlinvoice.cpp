@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace invoice {
 
 namespace {
@@ -41,6 +44,34 @@ ItemColumns itemColumns(const QList<platform::ReportRow> &rows)
         columns.totals += row.total + br;
     }
     return columns;
+}
+
+[[noreturn]] void invoiceTooLong()
+{
+    throw platform::Error(platform::ErrorNumber::OutOfStringSpace,
+                          QStringLiteral("Out of string space: the filled invoice would pass %1 characters "
+                                         "(%2 Mi), the most an invoice may hold")
+                              .arg(MaxInvoiceCharacters)
+                              .arg(MaxInvoiceCharacters / (1024 * 1024)));
+}
+
+// The fewest characters a template of `bytes` bytes can give: line ends never
+// shrink, and a character takes at most 3 bytes of UTF-8 or 2 of UTF-16.
+qint64 leastCharacters(qint64 bytes, platform::TextEncoding encoding)
+{
+    using platform::TextEncoding;
+    switch (encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithByteOrderMark:
+        return (bytes - 3) / 3;
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
+        return (bytes - 2) / 2;
+    case TextEncoding::Ascii:
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -110,18 +141,30 @@ FilledInvoice fillInvoiceTemplate(const InvoiceData &data, const QString &progra
     invoice.author = data.soldBy.line1;
     platform::LineReader templateFile(invoice.templatePath);
     invoice.encoding = templateFile.encoding();
+    // A template too large is refused before it is read, one that grows past
+    // the bound with its line ends as soon as it does.
+    if (leastCharacters(templateFile.size(), invoice.encoding) > MaxInvoiceCharacters)
+        invoiceTooLong();
     QString &text = invoice.text;
     // Room for the whole template at once, and for lines that end in LF alone.
-    text.reserve(templateFile.size() + templateFile.size() / 8 + 2);
+    text.reserve(std::min(templateFile.size() + templateFile.size() / 8 + 2, qint64(MaxInvoiceCharacters)));
     while (!templateFile.atEnd()) {
         text += templateFile.readLine();
         text += lineEnd;
+        if (text.size() > MaxInvoiceCharacters)
+            invoiceTooLong();
     }
 
     // Each replacement searches the whole text, including what earlier ones
-    // inserted, so this order is part of the result.
+    // inserted, so this order is part of the result. Where the matches lie
+    // gives the result's length before any of it is written.
     const auto replace = [&text](const QString &placeholder, const QString &value) {
-        platform::replaceAllInPlace(text, placeholder, value);
+        const std::vector<qsizetype> matches = platform::occurrences(text, placeholder);
+        // In floating point: a product past 64 bits is still past the bound.
+        if (double(text.size()) + double(matches.size()) * double(value.size() - placeholder.size()) >
+            double(MaxInvoiceCharacters))
+            invoiceTooLong();
+        platform::replaceOccurrences(text, matches, placeholder.size(), value);
     };
     replace(QStringLiteral("(Number)"), data.number);
     replace(QStringLiteral("(SoldToAddress1)"), data.soldTo.line1);

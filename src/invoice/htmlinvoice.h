@@ -47,6 +47,12 @@ QString proposedFileName(const QString &number, const QString &extension);
 void askInvoiceFile(platform::CommonDialog &dialog, const QString &title, const QString &filter,
                     const QString &extension, const QString &number, const QString &startFolder);
 
+// The most characters a filled invoice may hold. A real one holds well under a
+// megabyte; placeholders inside values (a job file line of "(SoldToPhone)"
+// many times over, a service name of "(TimeSpent)") multiply it, and past this
+// it is refused (error 14) before it is built.
+constexpr qsizetype MaxInvoiceCharacters = 64 * 1024 * 1024;
+
 // The template filled from the form, and the encoding it was read in.
 struct FilledInvoice
 {
@@ -59,6 +65,7 @@ struct FilledInvoice
 
 // Reads the template in programFolder afresh and applies the fifteen
 // replacements to `invoice`, then puts its date in place of "(InvoiceDate)".
+// Error 14 where the text would pass MaxInvoiceCharacters.
 FilledInvoice fillInvoiceTemplate(const InvoiceData &invoice, const QString &programFolder);
 
 // Writes the filled invoice followed by CR LF to path; a failed write leaves

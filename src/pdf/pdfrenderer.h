@@ -14,6 +14,7 @@
 #include <memory>
 
 class QProcess;
+class QTemporaryDir;
 
 namespace pdf {
 
@@ -61,6 +62,8 @@ private:
 
     RendererSettings m_settings;
     std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QTemporaryDir> m_temporaryFolder; // the renderer's TMPDIR
+    QByteArray m_heldPdf;                             // the PDF the renderer has loaded
 };
 
 } // namespace pdf

@@ -30,10 +30,18 @@ constexpr double MaxPageSidePoints = 14400;
 // A page picture for the preview or a printer: 16 Mi pixels, 64 MiB. Letter
 // and A4 at 300 dpi take 8.7 Mi; a larger page gets fewer dots per inch.
 constexpr qint64 MaxPagePixels = 16 * 1024 * 1024;
+// The pictures of an invoice together, as decoded: 64 Mi pixels, 256 MiB.
+// A logo or a scanned signature holds a few; a phone's photo 12 to 48 Mi.
+constexpr qint64 MaxPicturePixels = 64 * 1024 * 1024;
 // The private writable memory of each of the renderer's processes (Chromium's
 // inherit it): markup that would take more ends in a failure naming this bound
 // instead of taking the machine's memory.
 constexpr quint64 MaxProcessDataBytes = 2ull * 1024 * 1024 * 1024;
+// The memory of the renderer and all its processes together, shared memory
+// included (a decoded picture lies there, out of RLIMIT_DATA's reach): weighed
+// while the program waits for an answer, and past it the renderer is ended
+// and the request fails naming this bound.
+constexpr quint64 MaxRendererBytes = 2ull * 1024 * 1024 * 1024;
 
 enum class Kind : quint8 { Render = 1, Rasterize = 2 };
 enum class Status : quint8 { Done = 0, Failed = 1 };
@@ -48,8 +56,8 @@ struct RenderRequest
 
 struct RasterizeRequest
 {
-    QByteArray pdf;
-    int page = 0; // 0-based
+    QByteArray pdf; // empty: the PDF the renderer last rendered or drew
+    int page = 0;   // 0-based
     double dotsPerInch = 96;
 };
 

@@ -23,6 +23,8 @@ QString runtimeErrorDescription(int number)
         return QStringLiteral("Internal error");
     case ErrorNumber::TypeMismatch:
         return QStringLiteral("Type mismatch");
+    case ErrorNumber::OutOfStringSpace:
+        return QStringLiteral("Out of string space");
     case ErrorNumber::BadFileNameOrNumber:
         return QStringLiteral("Bad file name or number");
     case ErrorNumber::FileNotFound:

@@ -13,6 +13,8 @@ constexpr int Overflow = 6;
 constexpr int OutOfMemory = 7;
 constexpr int InternalError = 51;
 constexpr int TypeMismatch = 13;
+// A text past its bound: the filled invoice.
+constexpr int OutOfStringSpace = 14;
 constexpr int BadFileNameOrNumber = 52;
 constexpr int FileNotFound = 53;
 constexpr int FileAlreadyExists = 58;

@@ -16,17 +16,27 @@ QString replaceAll(const QString &text, const QString &find, const QString &repl
 
 void replaceAllInPlace(QString &text, QStringView find, QStringView replacement)
 {
-    if (find.isEmpty())
-        return;
-    const qsizetype findSize = find.size();
-    const qsizetype replacementSize = replacement.size();
-    // The matches first: where they lie decides where everything moves.
-    const QStringMatcher matcher(find.data(), findSize, Qt::CaseSensitive);
+    replaceOccurrences(text, occurrences(text, find), find.size(), replacement);
+}
+
+std::vector<qsizetype> occurrences(QStringView text, QStringView find)
+{
     std::vector<qsizetype> matches;
+    if (find.isEmpty())
+        return matches;
+    const qsizetype findSize = find.size();
+    const QStringMatcher matcher(find.data(), findSize, Qt::CaseSensitive);
     for (qsizetype at = matcher.indexIn(text, 0); at >= 0; at = matcher.indexIn(text, at + findSize))
         matches.push_back(at);
+    return matches;
+}
+
+void replaceOccurrences(QString &text, const std::vector<qsizetype> &matches, qsizetype findSize,
+                        QStringView replacement)
+{
     if (matches.empty())
         return;
+    const qsizetype replacementSize = replacement.size();
 
     const auto copy = [](QChar *to, const QChar *from, qsizetype count) {
         std::memmove(to, from, size_t(count) * sizeof(QChar));

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QStatusBar>
@@ -225,6 +227,7 @@ private slots:
     void exportPdf();
     void printOnPdfPrinter();
     void preview();
+    void previewHoldsOnlyPagesNearTheView();
     void pdfCommandsReadNothingOutsideTheTemplateFolder();
     void printerGetsPictures();
 
@@ -1825,6 +1828,59 @@ void tst_frmMain::preview()
         QVERIFY(page);
         QVERIFY(page->pixmap().toImage() != firstPages.first());
     });
+}
+
+// A long invoice's preview draws pages as they come into view and lets go of
+// them once they are out of it: scrolled from the first page to the last, it
+// never holds more than the pages in view and a few beside them.
+void tst_frmMain::previewHoldsOnlyPagesNearTheView()
+{
+    startWindowOn(m_jobsPath);
+    showInvoice(QStringLiteral("3003"));
+    const QString templatePath = QDir(m_programDir).filePath(QStringLiteral("invoice.htm"));
+    QFile original(templatePath);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray originalTemplate = original.readAll();
+    original.close();
+    const auto restore = qScopeGuard([&] { writeBytes(templatePath, originalTemplate); });
+    const int pageCount = 60;
+    writeBytes(templatePath,
+               "<html><body>" +
+                   QByteArray("<p style=\"break-after: page\">Invoice (Number)</p>").repeated(pageCount) +
+                   "</body></html>\r\n");
+
+    bool scrolled = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *preview = qobject_cast<frmPreview *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        poll.stop();
+        const auto sheet = [preview](int page) {
+            return preview->findChild<QLabel *>(QStringLiteral("page%1").arg(page + 1));
+        };
+        const auto *pages = preview->findChild<QScrollArea *>(QStringLiteral("pages"));
+        const int inView = pages->viewport()->height() / sheet(0)->height() + 2;
+        QCOMPARE(preview->pageCount(), pageCount);
+        QScrollBar *bar = pages->verticalScrollBar();
+        for (int page = 0; page < pageCount; page += 3) {
+            bar->setValue(sheet(page)->y());
+            QTRY_VERIFY_WITH_TIMEOUT(!sheet(page)->pixmap().isNull(), 30000);
+            QVERIFY2(preview->picturesHeld() <= inView + 2 * frmPreview::PagesAhead,
+                     qPrintable(QString::number(preview->picturesHeld())));
+        }
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet(pageCount - 1)->pixmap().isNull(), 30000);
+        QVERIFY(sheet(0)->pixmap().isNull());
+        QVERIFY(preview->picturesHeld() <= inView + 2 * frmPreview::PagesAhead);
+        scrolled = true;
+        preview->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+    });
+    poll.start(20);
+    control<QAction>("mnuPreview")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(scrolled, 120000);
+    waitUntilIdle();
+    QVERIFY(prompts(m_box).isEmpty());
 }
 
 // The customer's line carries markup that names a file outside the template's

@@ -16,8 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,6 +44,26 @@ const QByteArray invoiceSeven = "<h1>Invoice 7</h1>\r\n"
                                 "<td>&nbsp;Design<br>&nbsp;Travel<br></td><td>3.5<br>1<br></td>"
                                 "<td>$40<br>$0.5<br></td><td>$140.00<br>$0.50<br></td>\r\n"
                                 "<p>4.5 h, $140.50</p>\r\n\r\n";
+
+// The child of `parent` whose command name (cut to 15 characters) is `name`; 0 if none.
+qint64 childProcess(qint64 parent, const QByteArray &name)
+{
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ...": the name may hold spaces, so from the last ")".
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (line.mid(open + 1, close - open - 1) == name && fields.size() > 1 &&
+            fields[1].toLongLong() == parent)
+            return entry.toLongLong();
+    }
+    return 0;
+}
 
 mode_t fileType(const QString &path)
 {
@@ -1048,6 +1071,151 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.startsWith("vornel-invoicing: no display found"), r.err.constData());
         QCOMPARE(r.out, QByteArray());
+    }
+
+    // Placeholders inside values multiply the invoice: refused at the bound
+    // before it is built, with the program's data kept to 512 MiB (unbounded,
+    // these take gigabytes), nothing written and nothing left in the
+    // temporary folder; the PDF export fills the same way.
+    void boundedInvoiceExport_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("pdf");
+        for (const bool pdf : {false, true}) {
+            const char *format = pdf ? "PDF" : "HTML";
+            // Each address line holds the next one's placeholder 126 times.
+            QTest::addRow("job file, %s", format) << "job file" << pdf;
+            // 2,000 service names holding "(TimeSpent)" 22 times each.
+            QTest::addRow("database alone, %s", format) << "database" << pdf;
+        }
+    }
+
+    void boundedInvoiceExport()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, pdf);
+        QString rows;
+        if (source == QLatin1String("job file")) {
+            const QString jobs = path(QStringLiteral("nested.txt"));
+            writeFile(jobs, jobLines(130, {{119, QByteArray("(SoldToAddress2)").repeated(126)},
+                                           {120, QByteArray("(SoldToAddress3)").repeated(126)},
+                                           {121, QByteArray("(SoldToPhone)").repeated(126)},
+                                           {122, ""},
+                                           {129, "555-0199 " + QByteArray(190, 'x')}}));
+            QCOMPARE(QFileInfo(jobs).size(), 7521); // a small file
+            rows = QStringLiteral("1\t9\tDesign\t2\t40\t%1\n").arg(jobs);
+        } else {
+            for (int row = 1; row <= 2000; ++row)
+                rows += QStringLiteral("%1\t9\t%2%1\t1\t1\t\n")
+                            .arg(row)
+                            .arg(QStringLiteral("(TimeSpent)").repeated(22));
+        }
+        const QString database =
+            writeFixtureDatabase(m_dir, QStringLiteral("bounded.mdb"), vornelTable(rows));
+        const QString target = path(pdf ? QStringLiteral("bounded.pdf") : QStringLiteral("bounded.htm"));
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+        env.insert(QStringLiteral("TMPDIR"), temporary.path());
+        process.setProcessEnvironment(env);
+        QStringList arguments{QStringLiteral("-c"),
+                              QStringLiteral("ulimit -S -d 524288 && exec \"$0\" \"$@\""),
+                              m_program,
+                              QStringLiteral("export"),
+                              database,
+                              QStringLiteral("9"),
+                              QStringLiteral("-o"),
+                              target};
+        if (pdf)
+            arguments << QStringLiteral("--pdf");
+        process.start(QStringLiteral("sh"), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(
+            process.readAllStandardError(),
+            QByteArray("Error 14: Out of string space: the filled invoice would pass 67108864 characters "
+                       "(64 Mi), the most an invoice may hold\n"));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(temporary.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // A render that fails, or a renderer killed while it works, leaves
+    // nothing of ours in the temporary folder: neither the refused PDF nor
+    // what Qt and Chromium put there.
+    void failedRenderLeavesNoTemporaryFiles_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("arguments"); // @db, @out: the database, the output
+        QTest::addColumn<QByteArray>("err");
+
+        const QByteArray tooWide =
+            "Error 482: The invoice could not be rendered: page 1 is 312500.0 x 8.3 in, "
+            "larger than the largest page, 200 in a side";
+        QTest::addRow("page past the bound")
+            << "wide page" << QStringList{u"export"_s, u"@db"_s, u"7"_s, u"-o"_s, u"@out"_s, u"--pdf"_s}
+            << tooWide + "\n";
+        QTest::addRow("page past the bound, --all")
+            << "wide page" << QStringList{u"export"_s, u"@db"_s, u"--all"_s, u"-d"_s, u"@out"_s, u"--pdf"_s}
+            << tooWide + " (invoice 3)\n" + tooWide + " (invoice 7)\nError 13: Type mismatch (invoice 12)\n" +
+                   "0 of 3 invoices exported to @out, 3 failed\n";
+        QTest::addRow("renderer killed")
+            << "kill" << QStringList{u"export"_s, u"@db"_s, u"7"_s, u"-o"_s, u"@out"_s, u"--pdf"_s}
+            << QByteArray(
+                   "Error 482: The invoice could not be rendered: the renderer stopped unexpectedly\n");
+    }
+
+    void failedRenderLeavesNoTemporaryFiles()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, err);
+
+        const QString program =
+            programCopy(path(u"temporary-files-"_s + QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(!program.isEmpty());
+        // 30,000,000 px wide; or 20,000 paragraphs (690 pages), seconds to render,
+        // for the renderer to be killed at work.
+        const QByteArray page = failure == QLatin1String("kill")
+                                    ? QByteArray("<p>(Number) (ServiceItems)</p>\n").repeated(20000)
+                                    : QByteArray("<style>@page { size: 30000000px 800px }</style>(Number)\n");
+        writeFile(QDir(QFileInfo(program).path()).filePath(u"invoice.htm"_s), page);
+        const QString out = path(u"temporary-files-out-"_s + QString::fromLatin1(QTest::currentDataTag()));
+        arguments.replaceInStrings(u"@db"_s, m_database).replaceInStrings(u"@out"_s, out);
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const auto temporaryContents = [&temporary] {
+            return QDir(temporary.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"LC_ALL"_s, u"en_US.UTF-8"_s);
+        env.insert(u"TMPDIR"_s, temporary.path());
+        env.remove(u"XDG_RUNTIME_DIR"_s); // Qt then puts one in TMPDIR
+        process.setProcessEnvironment(env);
+        process.start(program, arguments);
+        QVERIFY(process.waitForStarted());
+        if (failure == QLatin1String("kill")) {
+            // Killed once it has worked a while with its folder in place.
+            qint64 renderer = 0;
+            QTRY_VERIFY_WITH_TIMEOUT((renderer = childProcess(process.processId(), "vornel-pdf-rend")) > 0 &&
+                                         !temporaryContents().isEmpty(),
+                                     30000);
+            QTest::qWait(1500);
+            QCOMPARE(process.state(), QProcess::Running);
+            QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
+        }
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.readAllStandardError(), QByteArray(err).replace("@out", out.toUtf8()));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(!QFileInfo(out).isFile());
+        QCOMPARE(temporaryContents(), QStringList());
     }
 
     void helpAndVersion()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -500,6 +501,74 @@ private slots:
         const QByteArray saved = readBytes(target);
         QCOMPARE(saved.count("1<br>"), 32766);
         QVERIFY(saved.endsWith("1<br>\r\n\r\n"));
+    }
+
+    // Values that hold later placeholders multiply the text; the bound is
+    // checked before each replacement writes anything, so the text never grows
+    // past it, and nothing is asked or written.
+    void boundedInvoice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("saved");
+
+        // A job file whose lines hold the next line's placeholder 126 times:
+        // 126^3 phone numbers, 400 million characters unbounded.
+        QTest::addRow("address lines nested") << "nested" << false;
+        // 2,000 service names holding "(TimeSpent)" 22 times each.
+        QTest::addRow("service names") << "services" << false;
+        QTest::addRow("one past the bound") << "past" << false;
+        QTest::addRow("at the bound") << "at" << true;
+        // Refused by its size before a line is read.
+        QTest::addRow("template larger than the bound") << "large template" << false;
+        // Small on disk; its line ends, each LF made CR LF, take it past.
+        QTest::addRow("template of empty lines") << "empty lines" << false;
+    }
+
+    void boundedInvoice()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, saved);
+        const qsizetype bound = invoice::MaxInvoiceCharacters;
+        invoice::InvoiceData window = dataOf(workedInvoice());
+        if (kind == "nested"_L1) {
+            setTemplate("<p>(SoldToAddress1)</p>\n");
+            window.soldTo = {u"(SoldToAddress2)"_s.repeated(126), u"(SoldToAddress3)"_s.repeated(126),
+                             u"(SoldToPhone)"_s.repeated(126), QString(),
+                             u"555-0199 "_s + QString(190, u'x')};
+        } else if (kind == "services"_L1) {
+            setTemplate("<td>(ServiceItems)</td><td>(TimeSpent)</td>\n");
+            window.rows.clear();
+            for (int row = 0; row < 2000; ++row)
+                window.rows.append(
+                    {u"(TimeSpent)"_s.repeated(22) + QString::number(row), u"1"_s, u"$1"_s, u"$1.00"_s});
+        } else if (kind == "past"_L1 || kind == "at"_L1) {
+            // "(Number)" and its CR LF: the value decides the length exactly.
+            setTemplate("(Number)\n");
+            window.number = QString(bound - (kind == "at"_L1 ? 2 : 1), u'7');
+        } else if (kind == "large template"_L1) {
+            setTemplate(QByteArray(bound + 1, 'a'));
+        } else {
+            setTemplate(QByteArray(bound / 2 + 1, '\n'));
+        }
+        const QString target = outputPath(QStringLiteral("bounded.htm"));
+        ScriptedDialog dialog;
+        dialog.choose(target);
+        platform::CommonDialog cdSaveInvoice(dialog);
+        try {
+            invoice::generateHTMLInvoice(window, cdSaveInvoice, m_programDir.path(), m_programDir.path());
+            QVERIFY2(saved, "an invoice past the bound was saved");
+        } catch (const platform::Error &e) {
+            QVERIFY2(!saved, qPrintable(e.description()));
+            QCOMPARE(e.number(), 14);
+            QCOMPARE(e.description(), u"Out of string space: the filled invoice would pass 67108864 "
+                                      "characters (64 Mi), the most an invoice may hold"_s);
+        }
+        if (saved) {
+            QCOMPARE(QFileInfo(target).size(), qint64(bound) + 2);
+        } else {
+            QVERIFY(dialog.requests.isEmpty());
+            QVERIFY(!QFile::exists(target));
+        }
     }
 
     void cancelWritesNothing()

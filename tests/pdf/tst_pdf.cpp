@@ -10,12 +10,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/inotify.h>
 #include <unistd.h>
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,6 +41,18 @@ platform::Address address(const QStringList &texts)
 }
 
 // The window after picking invoice 1001 of the sample, with `rows` in its grid.
+// A data: URL of a one-bit PNG of `size`: small to send, large once decoded.
+QByteArray monoPngDataUrl(const QSize &size)
+{
+    QImage picture(size, QImage::Format_Mono);
+    picture.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return QByteArray();
+    return "data:image/png;base64," + png.toBase64();
+}
+
 invoice::InvoiceData shownInvoice(const QList<QStringList> &rows)
 {
     invoice::InvoiceData shown{QStringLiteral("1001"),
@@ -553,6 +568,57 @@ private slots:
             QVERIFY2(images.contains(showsImage), qPrintable(images.join(u' ')));
     }
 
+    // Frames inside a shadow tree: a closed one hides them from every script,
+    // and its ::slotted() rules outrank the hiding, so markup that declares
+    // one is refused before layout; the words alone are only text.
+    void framesInShadowTrees_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<bool>("refused");
+
+        const QString frame = QStringLiteral("<iframe srcdoc=\"<b>FRAMED-TEXT</b>\"></iframe>");
+        QTest::addRow("closed shadow root")
+            << u"<div><template shadowroot=closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("open shadow root")
+            << u"<div><template shadowroot=\"open\">"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("shadowrootmode")
+            << u"<div><template shadowrootmode=closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("::slotted() in a shadow tree")
+            << u"<div><template shadowroot=open><style>::slotted(iframe){display:inline!important}</style>"_s
+               u"<slot></slot></template>"_s +
+                   frame + u"</div>"_s
+            << true;
+        QTest::addRow("upper case after a quoted value")
+            << u"<div><template id=\"t\"SHADOWROOT\n= closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("after a slash")
+            << u"<div><template/shadowroot=closed>"_s + frame + u"</template></div>"_s << true;
+        QTest::addRow("::slotted() without a shadow tree")
+            << u"<style>::slotted(iframe){display:inline!important}</style>"_s + frame << false;
+        QTest::addRow("the word as text") << u"ShadowRoot audit, shadowrootmode"_s + frame << false;
+    }
+
+    void framesInShadowTrees()
+    {
+        QFETCH(QString, markup);
+        QFETCH(bool, refused);
+        QList<QStringList> rows = workedRows;
+        rows[1][0] += markup;
+        try {
+            const PdfBytesFile file(render(shownInvoice(rows)));
+            QVERIFY2(!refused, "markup with a shadow tree was rendered");
+            const QString text = pdfText(file.path());
+            QVERIFY2(text.contains(QLatin1String("$746.25")) && !text.contains(QLatin1String("FRAMED-TEXT")),
+                     qPrintable(text));
+        } catch (const platform::Error &error) {
+            QVERIFY2(refused, qPrintable(error.description()));
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(
+                error.description(),
+                QStringLiteral("The invoice could not be rendered: the invoice declares a shadow tree (a "
+                               "template with shadowroot or shadowrootmode), where frames could hide"));
+        }
+    }
+
     // The page limit, whatever the markup asks for: an invoice of 1,000 pages
     // still renders, one page more is error 482 naming the limit.
     void pageLimit_data()
@@ -599,6 +665,104 @@ private slots:
                 isNumber && bytes <= pdf::protocol::MaxProcessDataBytes,
                 qPrintable(
                     QStringLiteral("process %1: %2").arg(it.key()).arg(QString::fromLatin1(it.value()))));
+        }
+    }
+
+    // Pictures are decoded whole, whatever size they are shown at: an
+    // invoice's pictures together hold at most 64 Mi pixels, checked from
+    // their headers before the page is printed.
+    void picturesBounded_data()
+    {
+        QTest::addColumn<QList<QSize>>("pictures");
+        QTest::addColumn<bool>("refused");
+        // A 76 kB PNG that decodes into 1.6 GB.
+        QTest::addRow("20,000 x 20,000") << QList<QSize>{{20000, 20000}} << true;
+        QTest::addRow("two of 6,000 x 6,000") << QList<QSize>{{6000, 6000}, {6000, 6000}} << true;
+        QTest::addRow("one of 6,000 x 6,000") << QList<QSize>{{6000, 6000}} << false;
+    }
+
+    void picturesBounded()
+    {
+        QFETCH(QList<QSize>, pictures);
+        QFETCH(bool, refused);
+        QByteArray images;
+        for (const QSize &size : pictures)
+            images += "<img style=\"width: 1in\" src=\"" + monoPngDataUrl(size) + "\">";
+        setTemplate("<html><body><p>(Number)</p>" + images + "</body></html>\n");
+        try {
+            const PdfBytesFile file(render(shownInvoice(workedRows)));
+            QVERIFY2(!refused, "the pictures were rendered");
+        } catch (const platform::Error &error) {
+            QVERIFY2(refused, qPrintable(error.description()));
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(error.description(),
+                     u"The invoice could not be rendered: the invoice's pictures hold more "
+                     "than 67108864 pixels, the most an invoice's pictures may hold"_s);
+        }
+    }
+
+    // The renderer's whole memory, shared memory included, is bounded: the
+    // same picture as a CSS background, which no header check sees, decodes
+    // into 3 GB (half of it shared, out of RLIMIT_DATA's reach) and ends the
+    // render within seconds naming the bound, not at the answer's time limit.
+    void wholeMemoryBounded()
+    {
+        setTemplate("<html><body><p>(Number)</p><div style=\"width: 1in; height: 1in; background: url(" +
+                    monoPngDataUrl(QSize(20000, 20000)) + ") 0 0 / 1in 1in\"></div></body></html>\n");
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            render(shownInvoice(workedRows));
+            QFAIL("the picture was rendered");
+        } catch (const platform::Error &error) {
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(error.description(),
+                     u"The invoice could not be rendered: the renderer took more than 2048 "
+                     "MiB of memory in all, the most it may take"_s);
+        }
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        // The next request gets a fresh renderer.
+        setTemplate("<html><body><p>Invoice (Number)</p></body></html>\n");
+        QVERIFY(pdfText(PdfBytesFile(render(shownInvoice(workedRows))).path()).contains(u"Invoice 1001"_s));
+    }
+
+    // The renderer's own process ended by a signal near its memory bound is
+    // said to have stopped at that bound: here a stand-in that takes memory
+    // under the renderer's real RLIMIT_DATA until it is refused, then aborts
+    // as a program does on running out of memory.
+    void rendererEndedAtTheBound_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("reason");
+        // Growing faster than a page that decodes a picture, 64 MiB every 50 ms.
+        QTest::addRow("out of memory")
+            << QByteArray("ulimit -S -d 2097152; exec python3 -c 'import os, time\nchunks = []\ntry:\n    "
+                          "while True:\n        chunks.append(bytes(64 << 20))\n        time.sleep(0.05)\n"
+                          "except MemoryError:\n    os.abort()'")
+            << u"the renderer stopped, most likely at the memory bound of 2048 MiB a process"_s;
+        QTest::addRow("killed with memory to spare")
+            << QByteArray("exec python3 -c 'import os, signal, time\ntime.sleep(0.5)\nos.kill(os.getpid(), "
+                          "signal.SIGKILL)'")
+            << u"the renderer stopped unexpectedly"_s;
+    }
+
+    void rendererEndedAtTheBound()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, reason);
+        if (QStandardPaths::findExecutable(u"python3"_s).isEmpty())
+            QSKIP("no python3 here to stand in for the renderer");
+        const QString standIn = m_outputDir.filePath(u"stand-in-renderer"_s);
+        QVERIFY(writeBytes(standIn, "#!/bin/sh\n" + script + "\n"));
+        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        pdf::Renderer standInRenderer(pdf::RendererSettings{standIn});
+        try {
+            invoice::renderPdfInvoice(
+                invoice::fillInvoiceTemplate(shownInvoice(workedRows), m_programDir.path()), standInRenderer);
+            QFAIL("the stand-in answered");
+        } catch (const platform::Error &error) {
+            QCOMPARE(error.number(), platform::ErrorNumber::RenderFailed);
+            QCOMPARE(error.description(), u"The invoice could not be rendered: "_s + reason);
         }
     }
 

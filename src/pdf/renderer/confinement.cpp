@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
@@ -68,6 +69,14 @@ void registerInvoiceScheme()
 QByteArray invoiceSchemeName()
 {
     return QByteArray(schemeName);
+}
+
+bool declaresShadowTree(const QString &html)
+{
+    static const QRegularExpression attribute(
+        QStringLiteral("[\\t\\n\\f\\r /\"']shadowroot(?:mode)?[\\t\\n\\f\\r ]*="),
+        QRegularExpression::CaseInsensitiveOption);
+    return html.contains(attribute);
 }
 
 int openInsideFolder(const QByteArray &folder, const QString &relativePath)

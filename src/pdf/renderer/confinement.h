@@ -66,4 +66,11 @@ private:
 // a FIFO, a socket, a file of /proc or /sys) is refused.
 int openInsideFolder(const QByteArray &folder, const QString &relativePath);
 
+// Whether `html` declares a shadow tree: a template with a shadowroot or
+// shadowrootmode attribute (a name the parser takes in any letter case, after
+// white space, a "/" or a quoted value). A closed one keeps its frames from
+// every script of ours, and its ::slotted() rules outrank our hiding of what
+// is slotted into it; an invoice has no use for one, so it is refused.
+bool declaresShadowTree(const QString &html);
+
 } // namespace renderer

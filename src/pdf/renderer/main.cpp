@@ -7,11 +7,11 @@
 #include "pdf/renderer/confinement.h"
 #include "pdf/renderprotocol.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QSocketNotifier>
-#include <QTemporaryFile>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -24,7 +24,6 @@
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
-#include <memory>
 #include <optional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -76,9 +75,13 @@ const char noFramesScript[] = R"JS((function () {
     }
 })())JS";
 
-// How tall the document is on screen, in CSS pixels, and whether an @page
-// rule sets the paper itself.
+// How tall the document is on screen, in CSS pixels, whether an @page rule
+// sets the paper itself, and how many pixels its pictures hold as decoded
+// (their headers are read by now; their pixels are decoded when printed).
 const char extentScript[] = R"JS((function () {
+    var pixels = 0;
+    for (const image of document.images)
+        pixels += image.naturalWidth * image.naturalHeight;
     var sized = false;
     for (var s = 0; s < document.styleSheets.length; ++s) {
         var rules;
@@ -87,7 +90,7 @@ const char extentScript[] = R"JS((function () {
             if (rules[r].type === CSSRule.PAGE_RULE && rules[r].style.getPropertyValue('size'))
                 sized = true;
     }
-    return { height: document.documentElement.scrollHeight, sized: sized };
+    return { height: document.documentElement.scrollHeight, sized: sized, pixels: pixels };
 })())JS";
 
 // The document's own @page margins, read by a script of ours: the page's
@@ -206,6 +209,9 @@ private:
             in >> request.ranges;
             if (in.status() != QDataStream::Ok)
                 return fail(QStringLiteral("a garbled request"));
+            if (renderer::declaresShadowTree(request.html))
+                return fail(QStringLiteral("the invoice declares a shadow tree (a template with shadowroot "
+                                           "or shadowrootmode), where frames could hide"));
             m_render = Rendering{request, false, {}};
             m_page.expectingLoad = true;
             m_page.load(m_scheme.serve(request.html, request.baseUrl));
@@ -274,6 +280,12 @@ private:
             if (pageHeight > 0 && height / pageHeight > 2.0 * MaxPages)
                 return fail(pageLimitPassed());
         }
+        // Each picture is decoded whole, 4 bytes a pixel, whatever size it is shown at.
+        if (m_render->extent.value(QStringLiteral("pixels")).toDouble() > double(MaxPicturePixels))
+            return fail(
+                QStringLiteral("the invoice's pictures hold more than %1 pixels, the most an invoice's "
+                               "pictures may hold")
+                    .arg(MaxPicturePixels));
         const quint64 request = m_request;
         m_page.printToPdf(
             [this, request](const QByteArray &pdf) {
@@ -310,22 +322,32 @@ private:
     }
 
     // Loads `pdf` for the pictures of the pages; false with `problem` said.
+    // Read from memory: an invoice never lies in the temporary folder, where a
+    // killed renderer would leave it.
     bool loadDocument(const QByteArray &pdf, QString &problem)
     {
-        if (pdf == m_documentBytes && m_document.status() == QPdfDocument::Status::Ready)
+        if ((pdf.isEmpty() || pdf == m_documentBytes) && m_document.status() == QPdfDocument::Status::Ready)
             return true;
-        m_document.close();
-        m_documentBytes.clear();
-        m_documentFile.reset(new QTemporaryFile);
-        if (!m_documentFile->open() || m_documentFile->write(pdf) != pdf.size() || !m_documentFile->flush()) {
-            problem = QStringLiteral("no room for a temporary copy of the PDF");
+        if (pdf.isEmpty()) {
+            problem = QStringLiteral("no PDF to draw");
             return false;
         }
-        if (m_document.load(m_documentFile->fileName()) != QPdfDocument::Error::None) {
+        m_document.close();
+        m_documentBuffer.close();
+        m_documentBytes = pdf;
+        m_documentBuffer.setBuffer(&m_documentBytes);
+        if (!m_documentBuffer.open(QIODevice::ReadOnly)) {
             problem = QStringLiteral("the PDF could not be read back");
             return false;
         }
-        m_documentBytes = pdf;
+        m_document.load(&m_documentBuffer);
+        if (m_document.status() != QPdfDocument::Status::Ready) {
+            m_document.close();
+            m_documentBuffer.close();
+            m_documentBytes.clear();
+            problem = QStringLiteral("the PDF could not be read back");
+            return false;
+        }
         return true;
     }
 
@@ -449,9 +471,9 @@ private:
     renderer::RequestFilter m_filter;
     InvoicePage m_page;
 
-    QPdfDocument m_document;
     QByteArray m_documentBytes;
-    std::unique_ptr<QTemporaryFile> m_documentFile;
+    QBuffer m_documentBuffer; // over m_documentBytes, for m_document
+    QPdfDocument m_document;
 };
 
 } // namespace
