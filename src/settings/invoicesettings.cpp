@@ -374,6 +374,16 @@ void applySettingsFile(InvoiceSettings &settings, const QString &file)
     if (ini.status() == QSettings::FormatError)
         throw fileError(InvalidPropertyValue, file, QStringLiteral("not an INI file"));
 
+    // A known key above the first group would otherwise be ignored without a word.
+    for (const QString &name : ini.childKeys()) {
+        for (const KeyName &k : keyNames) {
+            if (sameName(name, k.name))
+                throw Error(InvalidPropertyValue,
+                            QStringLiteral("The setting %1 in %2 stands outside a group; "
+                                           "it belongs in [%3]")
+                                .arg(name, file, QLatin1StringView(k.group)));
+        }
+    }
     InvoiceSettings layered = settings;
     for (const QString &group : fileGroups) {
         if (std::none_of(std::begin(groups), std::end(groups),

@@ -256,6 +256,9 @@ void tst_Settings::badFile_data()
     QTest::addRow("rate abc") << QByteArray("[Invoice]\nTaxRate=abc\n") << 380 << u"[Invoice] TaxRate"_s;
     QTest::addRow("unknown key") << QByteArray("[Payment]\nIBNA=DE89370400440532013000\n") << 380
                                  << u"IBNA"_s;
+    QTest::addRow("a key outside its group")
+        << QByteArray("Currency=EUR\n") << 380
+        << u"Currency in %1 stands outside a group; it belongs in [Invoice]"_s;
     QTest::addRow("too big") << QByteArray("[Payment]\nTerms=") + QByteArray(1024 * 1024, 'x') + "\n"
                              << 380 << u"1 MiB"_s;
 }
@@ -267,7 +270,7 @@ void tst_Settings::badFile()
     QFETCH(QString, named);
 
     const QString file = path(u"bad.ini"_s);
-    writeFile(file, "[Invoice]\nTaxRate=5\n" + content);
+    writeFile(file, content + "\n[Seller]\nVatId=DE123456789\n");
     InvoiceSettings s;
     s.currency = u"USD"_s;
     const InvoiceSettings before = s;
@@ -279,8 +282,8 @@ void tst_Settings::badFile()
     }
     QCOMPARE(failure.number(), error);
     QVERIFY2(failure.description().contains(file), qPrintable(failure.description()));
-    QVERIFY2(failure.description().contains(named), qPrintable(failure.description()));
-    QCOMPARE(s, before); // the good key before the bad one is not applied either
+    QVERIFY2(failure.description().contains(named.arg(file)), qPrintable(failure.description()));
+    QCOMPARE(s, before); // the good key beside the bad one is not applied either
 }
 
 void tst_Settings::notRegularFile()
