@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,38 @@ void tst_PaymentQr::initTestCase()
     QVERIFY(m_dir.isValid());
     m_zbarimg = QStandardPaths::findExecutable(u"zbarimg"_s);
     m_rsvgConvert = QStandardPaths::findExecutable(u"rsvg-convert"_s);
+}
+
+// The error correction level the format information of the code in `svg`
+// names, read from the drawing itself: both copies must agree.
+QChar errorCorrectionOf(const QString &svg)
+{
+    static const QRegularExpression viewBox(u"viewBox=\"0 0 (\\d+) \\d+\""_s);
+    static const QRegularExpression run(u"M(\\d+) (\\d+)h(\\d+)v1h-\\d+z"_s);
+    constexpr int quietZone = 4;
+    const int size = viewBox.match(svg).captured(1).toInt() - 2 * quietZone;
+    if (size < 21)
+        return u'?';
+    QList<QList<bool>> dark(size, QList<bool>(size, false)); // [y][x]
+    for (const QRegularExpressionMatch &m : run.globalMatch(svg)) {
+        const int x = m.captured(1).toInt() - quietZone, y = m.captured(2).toInt() - quietZone;
+        for (int i = 0; i < m.captured(3).toInt(); ++i)
+            dark[y][x + i] = true;
+    }
+    // Where ISO/IEC 18004 puts the 15 format bits, least significant first.
+    int first = 0, second = 0;
+    for (int i = 0; i < 15; ++i) {
+        const int x1 = i <= 7 ? 8 : i == 8 ? 7 : 14 - i;
+        const int y1 = i < 6 ? i : i == 6 ? 7 : 8;
+        first |= int(dark[y1][x1]) << i;
+        const bool low = i < 8;
+        second |= int(low ? dark[8][size - 1 - i] : dark[size - 15 + i][8]) << i;
+    }
+    if (first != second)
+        return u'?';
+    // The mask 101010000010010 undone, the two top bits name the level.
+    static const char levels[] = {'M', 'L', 'H', 'Q'};
+    return QLatin1Char(levels[((first ^ 0x5412) >> 13) & 3]);
 }
 
 QByteArray tst_PaymentQr::decode(const QString &svg)
@@ -106,9 +139,11 @@ void tst_PaymentQr::decoded_data()
 void tst_PaymentQr::decoded()
 {
     QFETCH(CreditTransfer, transfer);
-    REQUIRE_DECODER();
     const QByteArray payload = paymentqr::epcPayload(transfer);
-    QCOMPARE(decode(paymentqr::qrCodeSvg(payload)), payload);
+    const QString svg = paymentqr::qrCodeSvg(payload);
+    QCOMPARE(errorCorrectionOf(svg), u'M');
+    REQUIRE_DECODER();
+    QCOMPARE(decode(svg), payload);
 }
 
 void tst_PaymentQr::invoiceCode_data()
