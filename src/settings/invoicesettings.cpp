@@ -423,7 +423,9 @@ void saveInvoiceSettings(const InvoiceSettings &settings, const QString &file)
     }
     ini.sync();
     if (ini.status() == QSettings::AccessError)
-        throw fileError(platform::ErrorNumber::PermissionDenied, file);
+        throw fileError(platform::folderExists(file) ? platform::ErrorNumber::PermissionDenied
+                                                     : platform::ErrorNumber::PathNotFound,
+                        file);
     if (ini.status() != QSettings::NoError)
         throw fileError(platform::ErrorNumber::PathFileAccessError, file);
 }

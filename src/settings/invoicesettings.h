@@ -78,8 +78,8 @@ InvoiceSettings loadInvoiceSettings(const QStringList &files);
 
 // Writes every fact of `settings` into the [Seller], [Payment] and [Invoice]
 // groups of the INI file `file`, removing the keys of unset facts, and leaves
-// its other groups as they were. Error 70 or 75 naming the file when it
-// cannot be written.
+// its other groups as they were. Error 70, 75 or 76 (no such folder) naming
+// the file when it cannot be written.
 void saveInvoiceSettings(const InvoiceSettings &settings, const QString &file);
 
 } // namespace settings

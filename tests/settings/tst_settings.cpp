@@ -326,6 +326,13 @@ void tst_Settings::saveAndLoadBack()
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("kept=/home/jobs"));
+
+    // A folder that is a file: nothing can be written there.
+    const QString unwritable = file + u"/invoice.ini"_s;
+    const QString description = descriptionOf([&] { settings::saveInvoiceSettings(s, unwritable); });
+    QVERIFY2(description.contains(unwritable), qPrintable(description));
+    QCOMPARE(errorOf([&] { settings::saveInvoiceSettings(s, unwritable); }),
+             platform::ErrorNumber::PathNotFound);
 }
 
 void tst_Settings::csv_data()
