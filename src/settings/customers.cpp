@@ -1,19 +1,15 @@
 #include "settings/customers.h"
 
 #include "platform/error.h"
-#include "platform/fileerror.h"
 #include "platform/textencoding.h"
 #include "settings/codes.h"
 #include "settings/csvtable.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <array>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace settings {
 
@@ -29,58 +25,9 @@ enum Column { Name, Country, VatId, Email, BuyerReference, TaxKindColumn, Column
 constexpr std::array<const char *, ColumnCount> columnNames = {"Name",  "Country",        "VatId",
                                                                "Email", "BuyerReference", "TaxKind"};
 
-Error fileError(int number, const QString &file, const QString &reason = {})
-{
-    QString description = platform::runtimeErrorDescription(number) + QStringLiteral(": ") + file;
-    if (!reason.isEmpty())
-        description += QStringLiteral(" (") + reason + QLatin1Char(')');
-    return Error(number, description);
-}
-
 Error rowError(const QString &file, int line, const QString &reason)
 {
     return Error(InvalidPropertyValue, QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(reason));
-}
-
-// The whole file, at most MaximumFileSize bytes; opened without waiting, so a
-// FIFO put in its place fails instead of blocking.
-QByteArray readBounded(const QString &file)
-{
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM)
-            throw fileError(platform::ErrorNumber::PermissionDenied, file);
-        throw fileError(platform::ErrorNumber::PathFileAccessError, file);
-    }
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        throw fileError(platform::ErrorNumber::PathFileAccessError, file,
-                        QStringLiteral("not a regular file"));
-    if (status.st_size > MaximumFileSize)
-        throw fileError(InvalidPropertyValue, file, QStringLiteral("larger than 16 MiB"));
-    QByteArray bytes;
-    bytes.resize(MaximumFileSize + 1);
-    qsizetype filled = 0;
-    // Read one byte past the bound, so a file that grew since fstat is caught.
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw fileError(platform::ErrorNumber::PathFileAccessError, file);
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    if (filled > MaximumFileSize)
-        throw fileError(InvalidPropertyValue, file, QStringLiteral("larger than 16 MiB"));
-    bytes.truncate(filled);
-    return bytes;
 }
 
 QString decodeUtf8(QByteArray bytes, const QString &file)
@@ -90,7 +37,7 @@ QString decodeUtf8(QByteArray bytes, const QString &file)
     platform::Utf8Check check;
     check.add(bytes.constData(), bytes.size());
     if (!check.valid())
-        throw fileError(InvalidPropertyValue, file, QStringLiteral("not UTF-8 text"));
+        throw settingsFileError(InvalidPropertyValue, file, QStringLiteral("not UTF-8 text"));
     return QString::fromUtf8(bytes);
 }
 
@@ -164,7 +111,7 @@ QList<Customer> loadCustomers(const QString &file)
 {
     if (!QFileInfo::exists(file))
         return {};
-    const QString text = decodeUtf8(readBounded(file), file);
+    const QString text = decodeUtf8(readSettingsFile(file, MaximumFileSize, QStringLiteral("16 MiB")), file);
     const QList<CsvRecord> records = parseCsv(text, file);
     if (records.isEmpty())
         return {};

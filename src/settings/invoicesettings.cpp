@@ -3,10 +3,13 @@
 #include "platform/error.h"
 #include "platform/fileerror.h"
 #include "settings/codes.h"
+#include "settings/settingsfile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <array>
 
@@ -282,14 +285,6 @@ const KeyName &knownKey(QStringView key, const QString &origin)
     return *k;
 }
 
-Error fileError(int number, const QString &file, const QString &reason = {})
-{
-    QString description = platform::runtimeErrorDescription(number) + QStringLiteral(": ") + file;
-    if (!reason.isEmpty())
-        description += QStringLiteral(" (") + reason + QLatin1Char(')');
-    return Error(number, description);
-}
-
 // QSettings gives a value with unquoted commas as a list.
 QString valueText(const QVariant &value)
 {
@@ -355,24 +350,22 @@ QString settingText(const InvoiceSettings &settings, QStringView key)
 
 void applySettingsFile(InvoiceSettings &settings, const QString &file)
 {
-    const QFileInfo info(file);
-    if (!info.exists())
+    if (!QFileInfo::exists(file))
         return;
-    // QSettings would wait on a FIFO and read a device without end.
-    if (!platform::isRegularFile(file))
-        throw fileError(platform::ErrorNumber::PathFileAccessError, file,
-                        QStringLiteral("not a regular file"));
-    if (info.size() > MaximumFileSize)
-        throw fileError(InvalidPropertyValue, file, QStringLiteral("larger than 1 MiB"));
-    if (!info.isReadable())
-        throw fileError(platform::ErrorNumber::PermissionDenied, file);
+    // QSettings keeps what it read of a path for the whole process and reads
+    // it again only when its size or time changed: an edit of the same size
+    // within the same moment went unseen. A fresh copy of the bytes, under a
+    // name of its own, is read as it is now.
+    const QByteArray bytes = readSettingsFile(file, MaximumFileSize, QStringLiteral("1 MiB"));
+    QTemporaryFile copy(QDir(QDir::tempPath()).filePath(QStringLiteral("vornel-settings-XXXXXX.ini")));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        throw settingsFileError(platform::ErrorNumber::PathFileAccessError, file,
+                                QStringLiteral("no temporary copy could be made"));
 
-    QSettings ini(file, QSettings::IniFormat);
+    QSettings ini(copy.fileName(), QSettings::IniFormat);
     const QStringList fileGroups = ini.childGroups();
-    if (ini.status() == QSettings::AccessError)
-        throw fileError(platform::ErrorNumber::PermissionDenied, file);
-    if (ini.status() == QSettings::FormatError)
-        throw fileError(InvalidPropertyValue, file, QStringLiteral("not an INI file"));
+    if (ini.status() != QSettings::NoError)
+        throw settingsFileError(InvalidPropertyValue, file, QStringLiteral("not an INI file"));
 
     // A known key above the first group would otherwise be ignored without a word.
     for (const QString &name : ini.childKeys()) {
@@ -423,11 +416,11 @@ void saveInvoiceSettings(const InvoiceSettings &settings, const QString &file)
     }
     ini.sync();
     if (ini.status() == QSettings::AccessError)
-        throw fileError(platform::folderExists(file) ? platform::ErrorNumber::PermissionDenied
-                                                     : platform::ErrorNumber::PathNotFound,
-                        file);
+        throw settingsFileError(platform::folderExists(file) ? platform::ErrorNumber::PermissionDenied
+                                                             : platform::ErrorNumber::PathNotFound,
+                                file);
     if (ini.status() != QSettings::NoError)
-        throw fileError(platform::ErrorNumber::PathFileAccessError, file);
+        throw settingsFileError(platform::ErrorNumber::PathFileAccessError, file);
 }
 
 } // namespace settings

@@ -52,6 +52,7 @@ private slots:
     void applySetting();
     void layers();
     void noSettings();
+    void fileChangedBetweenLoads();
     void badFile_data();
     void badFile();
     void notRegularFile();
@@ -230,6 +231,17 @@ void tst_Settings::layers()
     expected.bic = u"DEUTDEFF"_s; // the user's alone
     expected.sellerVatId = u"DE123456789"_s;
     QCOMPARE(s, expected);
+}
+
+void tst_Settings::fileChangedBetweenLoads()
+{
+    // The window loads the settings again after the user edits the file: a
+    // change of the same size within the same moment must still be seen.
+    const QString file = path(u"changed.ini"_s);
+    writeFile(file, "[Invoice]\nTaxRate=19\n");
+    QCOMPARE(settings::loadInvoiceSettings({file}).taxRate, u"19"_s);
+    writeFile(file, "[Invoice]\nTaxRate=16\n");
+    QCOMPARE(settings::loadInvoiceSettings({file}).taxRate, u"16"_s);
 }
 
 void tst_Settings::noSettings()
