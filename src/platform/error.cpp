@@ -41,6 +41,8 @@ QString runtimeErrorDescription(int number)
         return QStringLiteral("Path not found");
     case ErrorNumber::InvalidUseOfNull:
         return QStringLiteral("Invalid use of Null");
+    case ErrorNumber::InvalidPropertyValue:
+        return QStringLiteral("Invalid property value");
     case ErrorNumber::CancelSelected:
         return QStringLiteral("Cancel was selected.");
     default:

@@ -24,6 +24,9 @@ constexpr int PermissionDenied = 70;
 constexpr int PathFileAccessError = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidUseOfNull = 94;
+// A setting or a customer row that cannot be used as written; the
+// description names the setting (or the line) and the file or option.
+constexpr int InvalidPropertyValue = 380;
 // The PDF renderer could not be started, stopped, hung, or refused the
 // invoice (a page past the bounds, a page that did not load).
 constexpr int RenderFailed = 482;
