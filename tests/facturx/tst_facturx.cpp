@@ -1,0 +1,514 @@
+#include "facturx/hybridpdf.h"
+#include "invoice/pdfinvoice.h"
+#include "platform/error.h"
+#include "platform/filesave.h"
+#include "support/errorof.h"
+#include "support/pdftools.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// A CII document as the e-invoice writer makes one: a declaration, CR LF,
+// text outside ASCII and no final line end, all of which must survive.
+const QByteArray ciiXml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<rsm:CrossIndustryInvoice xmlns:rsm=\"urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100\" "
+    "xmlns:ram=\"urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:100\">\r\n"
+    "  <rsm:ExchangedDocumentContext><ram:GuidelineSpecifiedDocumentContextParameter>"
+    "<ram:ID>urn:cen.eu:en16931:2017</ram:ID></ram:GuidelineSpecifiedDocumentContextParameter>"
+    "</rsm:ExchangedDocumentContext>\r\n"
+    "  "
+    "<rsm:ExchangedDocument><ram:ID>1001</ram:ID><ram:TypeCode>380</ram:TypeCode></rsm:ExchangedDocument>\r\n"
+    "  <!-- Caf\xc3\xa9 N\xc3\xb8rd \xe2\x80\x94 Joinery -->\r\n"
+    "</rsm:CrossIndustryInvoice>";
+
+const QString fxNs = QStringLiteral("urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#");
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray runQpdf(const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("qpdf"), arguments);
+    if (!process.waitForFinished(60000))
+        return "<qpdf did not finish>";
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return process.readAllStandardOutput() + process.readAllStandardError();
+}
+
+// Every object of a PDF as qpdf reads it back (its JSON, streams decoded), so
+// the checks below see the file as any other reader would.
+class PdfObjects
+{
+public:
+    explicit PdfObjects(const QString &path)
+    {
+        const QByteArray json = runQpdf({QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"),
+                                         QStringLiteral("--json-stream-data=inline"),
+                                         QStringLiteral("--decode-level=generalized"), path});
+        const QJsonArray parts =
+            QJsonDocument::fromJson(json).object().value(QLatin1String("qpdf")).toArray();
+        m_objects = parts.at(1).toObject();
+    }
+    bool isEmpty() const { return m_objects.isEmpty(); }
+    const QJsonObject &all() const { return m_objects; }
+
+    QJsonObject trailer() const
+    {
+        return m_objects.value(QLatin1String("trailer")).toObject().value(QLatin1String("value")).toObject();
+    }
+    // The dictionary of an object (a stream's dictionary for a stream), by reference or as it stands.
+    QJsonObject dict(const QJsonValue &value) const
+    {
+        if (value.isObject())
+            return value.toObject();
+        const QJsonObject object = m_objects.value(QLatin1String("obj:") + value.toString()).toObject();
+        if (object.contains(QLatin1String("stream")))
+            return object.value(QLatin1String("stream")).toObject().value(QLatin1String("dict")).toObject();
+        return object.value(QLatin1String("value")).toObject();
+    }
+    QJsonValue value(const QJsonValue &reference) const
+    {
+        if (!reference.isString() || !reference.toString().endsWith(QLatin1String(" R")))
+            return reference;
+        return m_objects.value(QLatin1String("obj:") + reference.toString())
+            .toObject()
+            .value(QLatin1String("value"));
+    }
+    QByteArray streamData(const QJsonValue &reference) const
+    {
+        const QJsonObject stream = m_objects.value(QLatin1String("obj:") + reference.toString())
+                                       .toObject()
+                                       .value(QLatin1String("stream"))
+                                       .toObject();
+        return QByteArray::fromBase64(stream.value(QLatin1String("data")).toString().toLatin1());
+    }
+    QJsonObject catalog() const { return dict(trailer().value(QLatin1String("/Root"))); }
+
+    // A text string as qpdf writes it in JSON: "u:" and UTF-8.
+    static QString text(const QJsonValue &value)
+    {
+        const QString string = value.toString();
+        return string.startsWith(QLatin1String("u:")) ? string.mid(2) : string;
+    }
+
+private:
+    QJsonObject m_objects;
+};
+
+// The leaf properties of an XMP packet by namespace and name, and its
+// extension schema's Factur-X property names.
+struct XmpProperties
+{
+    QMap<QPair<QString, QString>, QString> values;
+    QStringList schemaProperties;
+    QString schemaNamespace, schemaPrefix;
+    QString error;
+
+    QString value(const char *ns, const char *name) const
+    {
+        return values.value({QLatin1String(ns), QLatin1String(name)});
+    }
+};
+
+XmpProperties parseXmp(const QByteArray &packet)
+{
+    XmpProperties xmp;
+    QXmlStreamReader reader(packet);
+    const QString propertyNs = QStringLiteral("http://www.aiim.org/pdfa/ns/property#");
+    const QString schemaNs = QStringLiteral("http://www.aiim.org/pdfa/ns/schema#");
+    const QString rdfNs = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+    QStringList path;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            path << reader.namespaceUri().toString() + reader.name().toString();
+            // An rdf:li holds the value of the property it lies in.
+            const bool item = reader.namespaceUri() == rdfNs && reader.name() == QLatin1String("li");
+            const QString ns = reader.namespaceUri().toString(), name = reader.name().toString();
+            if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+                const QString text = reader.text().toString();
+                if (item && path.size() >= 3)
+                    xmp.values.insert({QStringLiteral("li"), path[path.size() - 3]}, text);
+                else
+                    xmp.values.insert({ns, name}, text);
+                if (ns == propertyNs && name == QLatin1String("name"))
+                    xmp.schemaProperties << text;
+                if (ns == schemaNs && name == QLatin1String("namespaceURI"))
+                    xmp.schemaNamespace = text;
+                if (ns == schemaNs && name == QLatin1String("prefix"))
+                    xmp.schemaPrefix = text;
+            }
+            if (reader.isEndElement())
+                path.removeLast();
+        } else if (reader.isEndElement()) {
+            path.removeLast();
+        }
+    }
+    if (reader.hasError())
+        xmp.error = reader.errorString();
+    return xmp;
+}
+
+// "D:20261217131643+01'00'" as a moment.
+QDateTime pdfDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^D:(\\d{14})([+-])(\\d\\d)'(\\d\\d)'$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return {};
+    QDateTime moment = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMddHHmmss"));
+    const int offset = (match.captured(3).toInt() * 60 + match.captured(4).toInt()) * 60 *
+                       (match.captured(2) == QLatin1String("-") ? -1 : 1);
+    moment.setOffsetFromUtc(offset);
+    return moment;
+}
+
+} // namespace
+
+class TestFacturX : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_programDir;
+    QTemporaryDir m_outputDir;
+    pdf::Renderer m_renderer;
+    QByteArray m_invoicePdf; // the renderer's PDF of the worked example
+    QString m_plainFile, m_hybridFile;
+    const QDateTime m_moment{QDate(2026, 12, 17), QTime(14, 5, 9), Qt::OffsetFromUTC, 3600};
+
+    QString output(const QString &name) const { return m_outputDir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_programDir.isValid() && m_outputDir.isValid());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(QFile::copy(QStringLiteral(VORNEL_EXAMPLE_TEMPLATE),
+                            m_programDir.filePath(QStringLiteral("invoice.htm"))));
+        invoice::InvoiceData shown{
+            QStringLiteral("1001"),
+            {QStringLiteral("Ellen Harper"), QStringLiteral("27 Birch Hollow Rd"),
+             QStringLiteral("Springfield"), QStringLiteral("IL 62704"), QStringLiteral("(217) 555-0187")},
+            {QStringLiteral("Caf\u00e9 N\u00f8rd \u2014 Joinery"), QStringLiteral("14 Mill Lane"),
+             QStringLiteral("Springfield"), QStringLiteral("IL 62701"), QStringLiteral("(217) 555-0142")},
+            {{QStringLiteral("Cabinet installation"), QStringLiteral("10.5"), QStringLiteral("$45"),
+              QStringLiteral("$472.50")},
+             {QStringLiteral("Plumbing hookup"), QStringLiteral("2.25"), QStringLiteral("$55"),
+              QStringLiteral("$123.75")}},
+            QStringLiteral("Grand Total: $596.25"),
+            QStringLiteral("Total Hours: 12.75"),
+            QDate(2026, 12, 16)};
+        m_invoicePdf =
+            invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(shown, m_programDir.path()), m_renderer);
+        m_plainFile = output(QStringLiteral("plain.pdf"));
+        platform::writeBinaryFile(m_plainFile, m_invoicePdf);
+        m_hybridFile = output(QStringLiteral("hybrid.pdf"));
+        platform::writeBinaryFile(
+            m_hybridFile, facturx::hybridPdf(m_invoicePdf, ciiXml, {facturx::Profile::En16931, m_moment}));
+    }
+
+    // The file is whole, reads as the same invoice, and carries the XML as given.
+    void readsBackWithItsXml()
+    {
+        int exitCode = -1;
+        const QByteArray check = runQpdf({QStringLiteral("--check"), m_hybridFile}, &exitCode);
+        QVERIFY2(exitCode == 0 && check.contains("No syntax or stream encoding errors found") &&
+                     !check.contains("WARNING"),
+                 check.constData());
+
+        QCOMPARE(runQpdf({QStringLiteral("--show-attachment=factur-x.xml"), m_hybridFile}), ciiXml);
+
+        const QString text = pdfText(m_hybridFile);
+        for (const char *piece : {"No. 1001", "$596.25", "Ellen Harper", "Plumbing hookup", "12.75"})
+            QVERIFY2(text.contains(QLatin1String(piece)), piece);
+        QCOMPARE(text, pdfText(m_plainFile));
+        QCOMPARE(pdfInfo(m_hybridFile, QStringLiteral("Pages")),
+                 pdfInfo(m_plainFile, QStringLiteral("Pages")));
+
+        // Every font carried by the file.
+        const QStringList fonts = runPdfTool(QStringLiteral("pdffonts"), {m_hybridFile})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString &font : fonts)
+            QVERIFY2(
+                font.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))) &&
+                    !font.contains(
+                        QRegularExpression(QStringLiteral("\\sno\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))),
+                qPrintable(font));
+    }
+
+    // The attachment as Factur-X names and describes it.
+    void attachmentIsFacturX()
+    {
+        const PdfObjects pdf(m_hybridFile);
+        QVERIFY(!pdf.isEmpty());
+        const QJsonObject catalog = pdf.catalog();
+        const QJsonArray associated = pdf.value(catalog.value(QLatin1String("/AF"))).toArray();
+        QCOMPARE(associated.size(), 1);
+        const QJsonObject spec = pdf.dict(associated.at(0));
+        QCOMPARE(spec.value(QLatin1String("/Type")).toString(), QStringLiteral("/Filespec"));
+        QCOMPARE(PdfObjects::text(spec.value(QLatin1String("/F"))), QStringLiteral("factur-x.xml"));
+        QCOMPARE(PdfObjects::text(spec.value(QLatin1String("/UF"))), QStringLiteral("factur-x.xml"));
+        QCOMPARE(spec.value(QLatin1String("/AFRelationship")).toString(), QStringLiteral("/Alternative"));
+
+        // The names tree lists the same file specification.
+        const QJsonObject names = pdf.dict(catalog.value(QLatin1String("/Names")));
+        const QJsonArray embedded =
+            pdf.dict(names.value(QLatin1String("/EmbeddedFiles"))).value(QLatin1String("/Names")).toArray();
+        QCOMPARE(embedded.size(), 2);
+        QCOMPARE(PdfObjects::text(embedded.at(0)), QStringLiteral("factur-x.xml"));
+        QCOMPARE(embedded.at(1), associated.at(0));
+
+        const QJsonValue streamReference =
+            pdf.dict(spec.value(QLatin1String("/EF"))).value(QLatin1String("/F"));
+        const QJsonObject stream = pdf.dict(streamReference);
+        QCOMPARE(stream.value(QLatin1String("/Type")).toString(), QStringLiteral("/EmbeddedFile"));
+        QCOMPARE(stream.value(QLatin1String("/Subtype")).toString(), QStringLiteral("/text/xml"));
+        QVERIFY(readBytes(m_hybridFile).contains("/Subtype /text#2fxml"));
+        QCOMPARE(pdf.streamData(streamReference), ciiXml);
+        const QJsonObject params = pdf.dict(stream.value(QLatin1String("/Params")));
+        QCOMPARE(params.value(QLatin1String("/Size")).toInt(), ciiXml.size());
+        QCOMPARE(pdfDate(PdfObjects::text(params.value(QLatin1String("/ModDate")))), m_moment);
+        QVERIFY(params.contains(QLatin1String("/CheckSum")));
+    }
+
+    // PDF/A identification, the document information repeated, the Factur-X
+    // properties and the schema that defines them.
+    void xmpDescribesTheFile()
+    {
+        const PdfObjects pdf(m_hybridFile);
+        const QJsonValue reference = pdf.catalog().value(QLatin1String("/Metadata"));
+        const QJsonObject stream = pdf.dict(reference);
+        QCOMPARE(stream.value(QLatin1String("/Type")).toString(), QStringLiteral("/Metadata"));
+        QCOMPARE(stream.value(QLatin1String("/Subtype")).toString(), QStringLiteral("/XML"));
+        QVERIFY2(!stream.contains(QLatin1String("/Filter")), "a PDF/A reader wants the metadata unfiltered");
+        const QByteArray packet = pdf.streamData(reference);
+        QVERIFY(packet.startsWith("<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"));
+        QVERIFY(packet.trimmed().endsWith("<?xpacket end=\"w\"?>"));
+
+        const XmpProperties xmp = parseXmp(packet);
+        QVERIFY2(xmp.error.isEmpty(), qPrintable(xmp.error));
+        QCOMPARE(xmp.value("http://www.aiim.org/pdfa/ns/id/", "part"), QStringLiteral("3"));
+        QCOMPARE(xmp.value("http://www.aiim.org/pdfa/ns/id/", "conformance"), QStringLiteral("B"));
+
+        const QJsonObject info = pdf.dict(pdf.trailer().value(QLatin1String("/Info")));
+        QCOMPARE(PdfObjects::text(info.value(QLatin1String("/Title"))), QStringLiteral("Invoice 1001"));
+        QCOMPARE(xmp.value("li", "http://purl.org/dc/elements/1.1/title"), QStringLiteral("Invoice 1001"));
+        QCOMPARE(PdfObjects::text(info.value(QLatin1String("/Author"))),
+                 QStringLiteral("Caf\u00e9 N\u00f8rd \u2014 Joinery"));
+        QCOMPARE(xmp.value("li", "http://purl.org/dc/elements/1.1/creator"),
+                 QStringLiteral("Caf\u00e9 N\u00f8rd \u2014 Joinery"));
+        QCOMPARE(xmp.value("http://ns.adobe.com/pdf/1.3/", "Producer"),
+                 PdfObjects::text(info.value(QLatin1String("/Producer"))));
+        QCOMPARE(xmp.value("http://ns.adobe.com/xap/1.0/", "CreatorTool"), QStringLiteral("Chromium"));
+        QCOMPARE(PdfObjects::text(info.value(QLatin1String("/Creator"))), QStringLiteral("Chromium"));
+        const QDateTime created = pdfDate(PdfObjects::text(info.value(QLatin1String("/CreationDate"))));
+        QVERIFY(created.isValid());
+        QCOMPARE(QDateTime::fromString(xmp.value("http://ns.adobe.com/xap/1.0/", "CreateDate"), Qt::ISODate),
+                 created);
+        QCOMPARE(pdfDate(PdfObjects::text(info.value(QLatin1String("/ModDate")))), m_moment);
+        QCOMPARE(QDateTime::fromString(xmp.value("http://ns.adobe.com/xap/1.0/", "ModifyDate"), Qt::ISODate),
+                 m_moment);
+        QVERIFY(!info.contains(QLatin1String("/Subject")) &&
+                xmp.value("li", "http://purl.org/dc/elements/1.1/description").isEmpty());
+
+        QCOMPARE(xmp.value("urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#", "DocumentType"),
+                 QStringLiteral("INVOICE"));
+        QCOMPARE(xmp.value("urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#", "DocumentFileName"),
+                 QStringLiteral("factur-x.xml"));
+        QCOMPARE(xmp.value("urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#", "Version"),
+                 QStringLiteral("1.0"));
+        QCOMPARE(xmp.value("urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#", "ConformanceLevel"),
+                 QStringLiteral("EN 16931"));
+        QCOMPARE(xmp.schemaNamespace, fxNs);
+        QCOMPARE(xmp.schemaPrefix, QStringLiteral("fx"));
+        QStringList defined = xmp.schemaProperties;
+        defined.sort();
+        QCOMPARE(defined, QStringList({QStringLiteral("ConformanceLevel"), QStringLiteral("DocumentFileName"),
+                                       QStringLiteral("DocumentType"), QStringLiteral("Version")}));
+    }
+
+    // The sRGB output intent with a profile PDF/A accepts.
+    void outputIntentIsSrgb()
+    {
+        const PdfObjects pdf(m_hybridFile);
+        const QJsonArray intents = pdf.value(pdf.catalog().value(QLatin1String("/OutputIntents"))).toArray();
+        QCOMPARE(intents.size(), 1);
+        const QJsonObject intent = pdf.dict(intents.at(0));
+        QCOMPARE(intent.value(QLatin1String("/S")).toString(), QStringLiteral("/GTS_PDFA1"));
+        QCOMPARE(PdfObjects::text(intent.value(QLatin1String("/OutputConditionIdentifier"))),
+                 QStringLiteral("sRGB IEC61966-2.1"));
+        const QJsonValue reference = intent.value(QLatin1String("/DestOutputProfile"));
+        QCOMPARE(pdf.dict(reference).value(QLatin1String("/N")).toInt(), 3);
+        const QByteArray profile = pdf.streamData(reference);
+        QVERIFY(profile.size() > 128);
+        QCOMPARE(profile.mid(12, 4), QByteArray("mntr")); // a display's profile
+        QCOMPARE(profile.mid(16, 4), QByteArray("RGB "));
+        QCOMPARE(profile.mid(36, 4), QByteArray("acsp"));
+        QVERIFY(profile.at(8) >= 2 && profile.at(8) <= 4); // ICC versions PDF 1.7 knows
+    }
+
+    // What a PDF/A reader refuses appears nowhere in the file.
+    void nothingPdfAForbids()
+    {
+        const QByteArray bytes = readBytes(m_hybridFile);
+        // A header PDF 1.7 readers know, marked binary by four high bytes.
+        QVERIFY(bytes.startsWith("%PDF-1.7\n%"));
+        for (int i = 10; i < 14; ++i)
+            QVERIFY(static_cast<unsigned char>(bytes.at(i)) > 127);
+        // An end of line before every "endstream", nothing after the last %%EOF but one.
+        for (qsizetype at = bytes.indexOf("endstream"); at >= 0; at = bytes.indexOf("endstream", at + 1))
+            QVERIFY2(bytes.at(at - 1) == '\n' || bytes.at(at - 1) == '\r', qPrintable(QString::number(at)));
+        QVERIFY(bytes.endsWith("%%EOF\n") || bytes.endsWith("%%EOF"));
+
+        const PdfObjects pdf(m_hybridFile);
+        QVERIFY(!pdf.trailer().contains(QLatin1String("/Encrypt")));
+        QCOMPARE(pdf.trailer().value(QLatin1String("/ID")).toArray().size(), 2);
+        QVERIFY(!pdf.catalog().contains(QLatin1String("/AA")));
+        const QStringList standardBlendModes = {
+            QStringLiteral("/Normal"),    QStringLiteral("/Compatible"), QStringLiteral("/Multiply"),
+            QStringLiteral("/Screen"),    QStringLiteral("/Overlay"),    QStringLiteral("/Darken"),
+            QStringLiteral("/Lighten"),   QStringLiteral("/ColorDodge"), QStringLiteral("/ColorBurn"),
+            QStringLiteral("/HardLight"), QStringLiteral("/SoftLight"),  QStringLiteral("/Difference"),
+            QStringLiteral("/Exclusion"), QStringLiteral("/Hue"),        QStringLiteral("/Saturation"),
+            QStringLiteral("/Color"),     QStringLiteral("/Luminosity")};
+        int pages = 0;
+        for (auto it = pdf.all().begin(); it != pdf.all().end(); ++it) {
+            const QJsonObject dict = pdf.dict(it.key().mid(4));
+            const QString where = it.key() + QLatin1Char(' ') +
+                                  QString::fromUtf8(QJsonDocument(dict).toJson(QJsonDocument::Compact));
+            const QString type = dict.value(QLatin1String("/Type")).toString();
+            const QString subtype = dict.value(QLatin1String("/Subtype")).toString();
+            for (const char *key : {"/JS", "/JavaScript", "/AA", "/Encrypt", "/OPI", "/Alternates", "/Ref"})
+                QVERIFY2(!dict.contains(QLatin1String(key)), qPrintable(where));
+            for (const QString &kind : {QStringLiteral("/JavaScript"), QStringLiteral("/Launch")})
+                QVERIFY2(dict.value(QLatin1String("/S")).toString() != kind, qPrintable(where));
+            QVERIFY2(!where.contains(QLatin1String("DeviceCMYK")) &&
+                         !where.contains(QLatin1String("LZWDecode")) &&
+                         !where.contains(QLatin1String("/Crypt")),
+                     qPrintable(where));
+            if (subtype == QLatin1String("/Image"))
+                QVERIFY2(dict.value(QLatin1String("/Interpolate")) != QJsonValue(true), qPrintable(where));
+            QVERIFY2(subtype != QLatin1String("/PS") &&
+                         dict.value(QLatin1String("/Subtype2")).toString() != QLatin1String("/PS"),
+                     qPrintable(where));
+            if (type == QLatin1String("/ExtGState")) {
+                QVERIFY2(!dict.contains(QLatin1String("/TR")), qPrintable(where));
+                QVERIFY2(!dict.contains(QLatin1String("/TR2")) ||
+                             dict.value(QLatin1String("/TR2")).toString() == QLatin1String("/Default"),
+                         qPrintable(where));
+                if (dict.contains(QLatin1String("/BM")))
+                    QVERIFY2(standardBlendModes.contains(dict.value(QLatin1String("/BM")).toString()),
+                             qPrintable(where));
+            }
+            if (type == QLatin1String("/Annot")) {
+                const int flags = dict.value(QLatin1String("/F")).toInt();
+                QVERIFY2((flags & 4) && !(flags & (1 | 2 | 32 | 256)), qPrintable(where));
+            }
+            if (type == QLatin1String("/Page")) {
+                ++pages;
+                const QJsonObject group = pdf.dict(dict.value(QLatin1String("/Group")));
+                if (!group.isEmpty())
+                    QVERIFY2(group.value(QLatin1String("/CS")).toString() == QLatin1String("/DeviceRGB") ||
+                                 group.value(QLatin1String("/CS")).toString() == QLatin1String("/DeviceGray"),
+                             qPrintable(where));
+            }
+        }
+        QVERIFY(pages > 0);
+    }
+
+    void profileDecidesRelationship_data()
+    {
+        QTest::addColumn<facturx::Profile>("profile");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("relationship");
+        QTest::newRow("minimum") << facturx::Profile::Minimum << "MINIMUM"
+                                 << "/Data";
+        QTest::newRow("basic wl") << facturx::Profile::BasicWl << "BASIC WL"
+                                  << "/Data";
+        QTest::newRow("basic") << facturx::Profile::Basic << "BASIC"
+                               << "/Alternative";
+        QTest::newRow("en 16931") << facturx::Profile::En16931 << "EN 16931"
+                                  << "/Alternative";
+        QTest::newRow("extended") << facturx::Profile::Extended << "EXTENDED"
+                                  << "/Alternative";
+    }
+
+    // Profiles that do not carry the whole invoice are only data beside it.
+    void profileDecidesRelationship()
+    {
+        QFETCH(facturx::Profile, profile);
+        QFETCH(QString, level);
+        QFETCH(QString, relationship);
+        const QString file = output(QStringLiteral("profile.pdf"));
+        platform::writeBinaryFile(file, facturx::hybridPdf(m_invoicePdf, ciiXml, {profile, m_moment}));
+        const PdfObjects pdf(file);
+        const QJsonArray associated = pdf.value(pdf.catalog().value(QLatin1String("/AF"))).toArray();
+        QCOMPARE(pdf.dict(associated.at(0)).value(QLatin1String("/AFRelationship")).toString(), relationship);
+        const XmpProperties xmp = parseXmp(pdf.streamData(pdf.catalog().value(QLatin1String("/Metadata"))));
+        QCOMPARE(xmp.value("urn:factur-x:pdfa:CrossIndustryDocument:invoice:1p0#", "ConformanceLevel"),
+                 level);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("pdf");
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("number");
+        const QByteArray good = "<a/>";
+        QTest::newRow("no xml") << QByteArray() << QByteArray() << 5;
+        QTest::newRow("blank xml") << QByteArray() << QByteArray(" \r\n") << 5;
+        QTest::newRow("unclosed element") << QByteArray() << QByteArray("<a><b></a>") << 5;
+        QTest::newRow("two roots") << QByteArray() << QByteArray("<a/><b/>") << 5;
+        QTest::newRow("text, not xml") << QByteArray() << QByteArray("invoice 1001") << 5;
+        QTest::newRow("no pdf") << QByteArray() << good << 482;
+        QTest::newRow("not a pdf") << QByteArray("<html>invoice</html>") << good << 482;
+    }
+
+    // An XML that is not well-formed is never attached, whatever the PDF;
+    // a PDF that cannot be read gives no file.
+    void refused()
+    {
+        QFETCH(QByteArray, pdf);
+        QFETCH(QByteArray, xml);
+        QFETCH(int, number);
+        const QByteArray given = pdf.isEmpty() && number == 5 ? m_invoicePdf : pdf;
+        QCOMPARE(errorOf([&] { facturx::hybridPdf(given, xml); }), number);
+    }
+
+    // An encrypted PDF (qpdf's own encryption, opening without a password) is refused.
+    void encryptedRefused()
+    {
+        const QString encrypted = output(QStringLiteral("encrypted.pdf"));
+        int exitCode = -1;
+        runQpdf({QStringLiteral("--encrypt"), QString(), QStringLiteral("owner"), QStringLiteral("256"),
+                 QStringLiteral("--"), m_plainFile, encrypted},
+                &exitCode);
+        QCOMPARE(exitCode, 0);
+        try {
+            facturx::hybridPdf(readBytes(encrypted), ciiXml);
+            QFAIL("an encrypted PDF was made hybrid");
+        } catch (const platform::Error &error) {
+            QCOMPARE(error.number(), 482);
+            QVERIFY2(error.description().contains(QLatin1String("encrypted")),
+                     qPrintable(error.description()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFacturX)
+#include "tst_facturx.moc"
