@@ -249,6 +249,8 @@ QByteArray hybridPdf(const QByteArray &pdf, const QByteArray &xml, const HybridO
         xmp.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/XML"));
         qpdf.getRoot().replaceKey("/Metadata", xmp);
 
+        // The writer fills in /Size only where the trailer has one; a repaired file may not.
+        qpdf.getTrailer().replaceKey("/Size", QPDFObjectHandle::newInteger(0));
         QPDFWriter writer(qpdf);
         writer.setOutputMemory();
         writer.setMinimumPDFVersion("1.7");

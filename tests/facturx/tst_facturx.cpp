@@ -37,6 +37,7 @@ QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// What qpdf writes, its warnings and errors after its output.
 QByteArray runQpdf(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess process;
@@ -48,6 +49,15 @@ QByteArray runQpdf(const QStringList &arguments, int *exitCode = nullptr)
     return process.readAllStandardOutput() + process.readAllStandardError();
 }
 
+// Only its output.
+QByteArray qpdfOutput(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("qpdf"), arguments);
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
+}
+
 // Every object of a PDF as qpdf reads it back (its JSON, streams decoded), so
 // the checks below see the file as any other reader would.
 class PdfObjects
@@ -55,9 +65,9 @@ class PdfObjects
 public:
     explicit PdfObjects(const QString &path)
     {
-        const QByteArray json = runQpdf({QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"),
-                                         QStringLiteral("--json-stream-data=inline"),
-                                         QStringLiteral("--decode-level=generalized"), path});
+        const QByteArray json = qpdfOutput({QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"),
+                                            QStringLiteral("--json-stream-data=inline"),
+                                            QStringLiteral("--decode-level=generalized"), path});
         const QJsonArray parts =
             QJsonDocument::fromJson(json).object().value(QLatin1String("qpdf")).toArray();
         m_objects = parts.at(1).toObject();
@@ -176,6 +186,120 @@ QDateTime pdfDate(const QString &text)
     return moment;
 }
 
+// What a PDF/A-3 reader would refuse in the file at `path`, as far as its
+// objects and bytes show it: one line per finding, empty when none.
+QStringList pdfAViolations(const QString &path)
+{
+    QStringList found;
+    const auto check = [&found](bool holds, const QString &what) {
+        if (!holds)
+            found << what;
+    };
+    const QByteArray bytes = readBytes(path);
+    // A header PDF 1.7 readers know, marked binary by four high bytes.
+    check(bytes.startsWith("%PDF-1.7\n%") && bytes.size() > 14 &&
+              std::all_of(bytes.begin() + 10, bytes.begin() + 14,
+                          [](char c) { return static_cast<unsigned char>(c) > 127; }),
+          QStringLiteral("header: ") + QString::fromLatin1(bytes.left(14).toHex()));
+    // An end of line before every "endstream", nothing after the last %%EOF but one.
+    for (qsizetype at = bytes.indexOf("endstream"); at > 0; at = bytes.indexOf("endstream", at + 1))
+        check(bytes.at(at - 1) == '\n' || bytes.at(at - 1) == '\r',
+              QStringLiteral("no line end before endstream at %1").arg(at));
+    check(bytes.endsWith("%%EOF\n") || bytes.endsWith("%%EOF\r\n") || bytes.endsWith("%%EOF"),
+          QStringLiteral("bytes after %%EOF"));
+
+    const PdfObjects pdf(path);
+    check(!pdf.isEmpty(), QStringLiteral("qpdf could not read the file"));
+    check(!pdf.trailer().contains(QLatin1String("/Encrypt")), QStringLiteral("encrypted"));
+    check(pdf.trailer().value(QLatin1String("/ID")).toArray().size() == 2,
+          QStringLiteral("no file identifier"));
+    static const QStringList standardBlendModes = {
+        QStringLiteral("/Normal"),    QStringLiteral("/Compatible"), QStringLiteral("/Multiply"),
+        QStringLiteral("/Screen"),    QStringLiteral("/Overlay"),    QStringLiteral("/Darken"),
+        QStringLiteral("/Lighten"),   QStringLiteral("/ColorDodge"), QStringLiteral("/ColorBurn"),
+        QStringLiteral("/HardLight"), QStringLiteral("/SoftLight"),  QStringLiteral("/Difference"),
+        QStringLiteral("/Exclusion"), QStringLiteral("/Hue"),        QStringLiteral("/Saturation"),
+        QStringLiteral("/Color"),     QStringLiteral("/Luminosity")};
+    QList<QJsonObject> dicts = {pdf.catalog()};
+    for (auto it = pdf.all().begin(); it != pdf.all().end(); ++it)
+        if (it.key().startsWith(QLatin1String("obj:")))
+            dicts << pdf.dict(it.key().mid(4));
+    for (const QJsonObject &dict : dicts) {
+        // Actions and annotations may also stand in their parent's dictionary.
+        QList<QJsonObject> inner = {dict};
+        for (const QJsonValue &value : dict)
+            if (value.isObject())
+                inner << value.toObject();
+        for (const QJsonObject &each : inner) {
+            const QString where =
+                QString::fromUtf8(QJsonDocument(each).toJson(QJsonDocument::Compact)).left(300);
+            const QString type = each.value(QLatin1String("/Type")).toString();
+            const QString subtype = each.value(QLatin1String("/Subtype")).toString();
+            for (const char *key : {"/JS", "/JavaScript", "/AA", "/Encrypt", "/OPI", "/Alternates", "/Ref"})
+                check(!each.contains(QLatin1String(key)),
+                      QLatin1String(key) + QStringLiteral(" in ") + where);
+            for (const char *kind :
+                 {"/JavaScript", "/Launch", "/Sound", "/Movie", "/ResetForm", "/ImportData"})
+                check(each.value(QLatin1String("/S")).toString() != QLatin1String(kind),
+                      QLatin1String(kind) + QStringLiteral(" action in ") + where);
+            check(!where.contains(QLatin1String("DeviceCMYK")) &&
+                      !where.contains(QLatin1String("LZWDecode")) && !where.contains(QLatin1String("/Crypt")),
+                  QStringLiteral("CMYK, LZW or a crypt filter in ") + where);
+            if (subtype == QLatin1String("/Image"))
+                check(each.value(QLatin1String("/Interpolate")) != QJsonValue(true),
+                      QStringLiteral("interpolated image ") + where);
+            check(subtype != QLatin1String("/PS") &&
+                      each.value(QLatin1String("/Subtype2")).toString() != QLatin1String("/PS"),
+                  QStringLiteral("PostScript in ") + where);
+            if (type == QLatin1String("/ExtGState")) {
+                check(!each.contains(QLatin1String("/TR")), QStringLiteral("transfer function in ") + where);
+                check(!each.contains(QLatin1String("/TR2")) ||
+                          each.value(QLatin1String("/TR2")).toString() == QLatin1String("/Default"),
+                      QStringLiteral("transfer function in ") + where);
+                check(!each.contains(QLatin1String("/BM")) ||
+                          standardBlendModes.contains(each.value(QLatin1String("/BM")).toString()),
+                      QStringLiteral("blend mode in ") + where);
+            }
+            if (type == QLatin1String("/Annot")) {
+                const int flags = each.value(QLatin1String("/F")).toInt();
+                check((flags & 4) && !(flags & (1 | 2 | 32 | 256)),
+                      QStringLiteral("annotation not printed ") + where);
+            }
+            if (type == QLatin1String("/Page")) {
+                const QJsonObject group = pdf.dict(each.value(QLatin1String("/Group")));
+                const QString space = group.value(QLatin1String("/CS")).toString();
+                check(group.isEmpty() || space == QLatin1String("/DeviceRGB") ||
+                          space == QLatin1String("/DeviceGray"),
+                      QStringLiteral("transparency group in ") + where);
+            }
+        }
+    }
+    return found;
+}
+
+// A small PDF as another writer might make it, carrying each thing a PDF/A
+// file may not: scripts run on opening, on a page and from a link, a hidden
+// link, an interpolated picture, and no cross-reference table at all.
+QByteArray scriptedPdf()
+{
+    const QByteArray content = "q 100 0 0 100 50 50 cm /Im1 Do Q\n";
+    return "%PDF-1.4\n"
+           "1 0 obj\n<< /Type /Catalog /Pages 2 0 R /OpenAction 5 0 R /AA << /WC 5 0 R >> "
+           "/Names << /JavaScript << /Names [(run) 5 0 R] >> >> >>\nendobj\n"
+           "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+           "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /XObject << /Im1 6 0 "
+           "R >> "
+           ">> /Contents 4 0 R /Annots [7 0 R] /AA << /O 5 0 R >> >>\nendobj\n"
+           "4 0 obj\n<< /Length " +
+           QByteArray::number(content.size()) + " >>\nstream\n" + content +
+           "endstream\nendobj\n"
+           "5 0 obj\n<< /S /JavaScript /JS (app.alert\\(1\\)) >>\nendobj\n"
+           "6 0 obj\n<< /Type /XObject /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceRGB "
+           "/BitsPerComponent 8 /Interpolate true /Length 3 >>\nstream\n\xff\x80\x10\nendstream\nendobj\n"
+           "7 0 obj\n<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] /F 2 /A 5 0 R >>\nendobj\n"
+           "trailer\n<< /Root 1 0 R >>\n%%EOF\n";
+}
+
 } // namespace
 
 class TestFacturX : public QObject
@@ -229,7 +353,7 @@ private slots:
                      !check.contains("WARNING"),
                  check.constData());
 
-        QCOMPARE(runQpdf({QStringLiteral("--show-attachment=factur-x.xml"), m_hybridFile}), ciiXml);
+        QCOMPARE(qpdfOutput({QStringLiteral("--show-attachment=factur-x.xml"), m_hybridFile}), ciiXml);
 
         const QString text = pdfText(m_hybridFile);
         for (const char *piece : {"No. 1001", "$596.25", "Ellen Harper", "Plumbing hookup", "12.75"})
@@ -362,73 +486,69 @@ private slots:
         QVERIFY(profile.at(8) >= 2 && profile.at(8) <= 4); // ICC versions PDF 1.7 knows
     }
 
-    // What a PDF/A reader refuses appears nowhere in the file.
+    void nothingPdfAForbids_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("broughtIn"); // what the check finds in the PDF given
+        const QStringList renderers = {QStringLiteral("header:"), QStringLiteral("no file identifier")};
+        QTest::newRow("bundled template") << QString() << renderers;
+        QTest::newRow("picture, link, see-through") << QStringLiteral("template") << renderers;
+        QTest::newRow("scripts, hidden link, smoothed picture")
+            << QStringLiteral("scripted")
+            << renderers + QStringList{QStringLiteral("/AA in"),
+                                       QStringLiteral("/JavaScript in"),
+                                       QStringLiteral("/JS in"),
+                                       QStringLiteral("/JavaScript action in"),
+                                       QStringLiteral("interpolated image"),
+                                       QStringLiteral("annotation not printed")};
+    }
+
+    // What a PDF/A reader refuses appears nowhere in the file, even where the
+    // PDF brought it in.
     void nothingPdfAForbids()
     {
-        const QByteArray bytes = readBytes(m_hybridFile);
-        // A header PDF 1.7 readers know, marked binary by four high bytes.
-        QVERIFY(bytes.startsWith("%PDF-1.7\n%"));
-        for (int i = 10; i < 14; ++i)
-            QVERIFY(static_cast<unsigned char>(bytes.at(i)) > 127);
-        // An end of line before every "endstream", nothing after the last %%EOF but one.
-        for (qsizetype at = bytes.indexOf("endstream"); at >= 0; at = bytes.indexOf("endstream", at + 1))
-            QVERIFY2(bytes.at(at - 1) == '\n' || bytes.at(at - 1) == '\r', qPrintable(QString::number(at)));
-        QVERIFY(bytes.endsWith("%%EOF\n") || bytes.endsWith("%%EOF"));
-
-        const PdfObjects pdf(m_hybridFile);
-        QVERIFY(!pdf.trailer().contains(QLatin1String("/Encrypt")));
-        QCOMPARE(pdf.trailer().value(QLatin1String("/ID")).toArray().size(), 2);
-        QVERIFY(!pdf.catalog().contains(QLatin1String("/AA")));
-        const QStringList standardBlendModes = {
-            QStringLiteral("/Normal"),    QStringLiteral("/Compatible"), QStringLiteral("/Multiply"),
-            QStringLiteral("/Screen"),    QStringLiteral("/Overlay"),    QStringLiteral("/Darken"),
-            QStringLiteral("/Lighten"),   QStringLiteral("/ColorDodge"), QStringLiteral("/ColorBurn"),
-            QStringLiteral("/HardLight"), QStringLiteral("/SoftLight"),  QStringLiteral("/Difference"),
-            QStringLiteral("/Exclusion"), QStringLiteral("/Hue"),        QStringLiteral("/Saturation"),
-            QStringLiteral("/Color"),     QStringLiteral("/Luminosity")};
-        int pages = 0;
-        for (auto it = pdf.all().begin(); it != pdf.all().end(); ++it) {
-            const QJsonObject dict = pdf.dict(it.key().mid(4));
-            const QString where = it.key() + QLatin1Char(' ') +
-                                  QString::fromUtf8(QJsonDocument(dict).toJson(QJsonDocument::Compact));
-            const QString type = dict.value(QLatin1String("/Type")).toString();
-            const QString subtype = dict.value(QLatin1String("/Subtype")).toString();
-            for (const char *key : {"/JS", "/JavaScript", "/AA", "/Encrypt", "/OPI", "/Alternates", "/Ref"})
-                QVERIFY2(!dict.contains(QLatin1String(key)), qPrintable(where));
-            for (const QString &kind : {QStringLiteral("/JavaScript"), QStringLiteral("/Launch")})
-                QVERIFY2(dict.value(QLatin1String("/S")).toString() != kind, qPrintable(where));
-            QVERIFY2(!where.contains(QLatin1String("DeviceCMYK")) &&
-                         !where.contains(QLatin1String("LZWDecode")) &&
-                         !where.contains(QLatin1String("/Crypt")),
-                     qPrintable(where));
-            if (subtype == QLatin1String("/Image"))
-                QVERIFY2(dict.value(QLatin1String("/Interpolate")) != QJsonValue(true), qPrintable(where));
-            QVERIFY2(subtype != QLatin1String("/PS") &&
-                         dict.value(QLatin1String("/Subtype2")).toString() != QLatin1String("/PS"),
-                     qPrintable(where));
-            if (type == QLatin1String("/ExtGState")) {
-                QVERIFY2(!dict.contains(QLatin1String("/TR")), qPrintable(where));
-                QVERIFY2(!dict.contains(QLatin1String("/TR2")) ||
-                             dict.value(QLatin1String("/TR2")).toString() == QLatin1String("/Default"),
-                         qPrintable(where));
-                if (dict.contains(QLatin1String("/BM")))
-                    QVERIFY2(standardBlendModes.contains(dict.value(QLatin1String("/BM")).toString()),
-                             qPrintable(where));
-            }
-            if (type == QLatin1String("/Annot")) {
-                const int flags = dict.value(QLatin1String("/F")).toInt();
-                QVERIFY2((flags & 4) && !(flags & (1 | 2 | 32 | 256)), qPrintable(where));
-            }
-            if (type == QLatin1String("/Page")) {
-                ++pages;
-                const QJsonObject group = pdf.dict(dict.value(QLatin1String("/Group")));
-                if (!group.isEmpty())
-                    QVERIFY2(group.value(QLatin1String("/CS")).toString() == QLatin1String("/DeviceRGB") ||
-                                 group.value(QLatin1String("/CS")).toString() == QLatin1String("/DeviceGray"),
-                             qPrintable(where));
-            }
+        QFETCH(QString, input);
+        QFETCH(QStringList, broughtIn);
+        QByteArray pdf = m_invoicePdf;
+        if (input == QLatin1String("template")) {
+            // A template's markup: a picture beside it, a link, and colours seen through.
+            QImage logo(24, 24, QImage::Format_ARGB32);
+            logo.fill(QColor(200, 30, 30, 128));
+            QVERIFY(logo.save(m_programDir.filePath(QStringLiteral("logo.png"))));
+            QFile bundled(QStringLiteral(VORNEL_EXAMPLE_TEMPLATE));
+            QVERIFY(bundled.open(QIODevice::ReadOnly));
+            const QByteArray html = bundled.readAll().replace(
+                "<h1>Invoice</h1>",
+                "<h1>Invoice</h1><img src=\"logo.png\" style=\"width:40mm;image-rendering:auto\">"
+                "<a href=\"https://example.com/pay\">Pay online</a>"
+                "<div style=\"opacity:0.4;background:rgba(0,0,255,0.3)\">Paid in part</div>");
+            const QString folder = output(QStringLiteral("extras"));
+            QVERIFY(QDir().mkpath(folder));
+            platform::writeBinaryFile(folder + QStringLiteral("/invoice.htm"), html);
+            QVERIFY(QFile::copy(m_programDir.filePath(QStringLiteral("logo.png")),
+                                folder + QStringLiteral("/logo.png")));
+            invoice::InvoiceData shown{QStringLiteral("1002"), {}, {}, {}, {}, {}, QDate(2026, 12, 16)};
+            pdf = invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(shown, folder), m_renderer);
+        } else if (input == QLatin1String("scripted")) {
+            pdf = scriptedPdf();
         }
-        QVERIFY(pages > 0);
+        const QString given = output(QStringLiteral("given.pdf"));
+        platform::writeBinaryFile(given, pdf);
+        const QStringList givenViolations = pdfAViolations(given);
+        for (const QString &kind : broughtIn)
+            QVERIFY2(std::any_of(givenViolations.begin(), givenViolations.end(),
+                                 [&kind](const QString &found) { return found.startsWith(kind); }),
+                     qPrintable(kind));
+
+        const QString file = output(QStringLiteral("made.pdf"));
+        platform::writeBinaryFile(file,
+                                  facturx::hybridPdf(pdf, ciiXml, {facturx::Profile::En16931, m_moment}));
+        const QStringList violations = pdfAViolations(file);
+        QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
+        int exitCode = -1;
+        const QByteArray check = runQpdf({QStringLiteral("--check"), file}, &exitCode);
+        QVERIFY2(exitCode == 0 && !check.contains("WARNING"), check.constData());
+        QCOMPARE(qpdfOutput({QStringLiteral("--show-attachment=factur-x.xml"), file}), ciiXml);
     }
 
     void profileDecidesRelationship_data()
