@@ -367,12 +367,11 @@ private slots:
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                       .mid(2);
         QVERIFY(!fonts.isEmpty());
+        // Columns: name, type, encoding, embedded, subset, unicode map, object number and generation.
+        static const QRegularExpression embedded(
+            QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
         for (const QString &font : fonts)
-            QVERIFY2(
-                font.contains(QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))) &&
-                    !font.contains(
-                        QRegularExpression(QStringLiteral("\\sno\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))),
-                qPrintable(font));
+            QVERIFY2(font.contains(embedded), qPrintable(font));
     }
 
     // The attachment as Factur-X names and describes it.
