@@ -5,6 +5,7 @@
 #include "support/errorof.h"
 #include "support/pdftools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -361,6 +362,20 @@ private slots:
         QCOMPARE(text, pdfText(m_plainFile));
         QCOMPARE(pdfInfo(m_hybridFile, QStringLiteral("Pages")),
                  pdfInfo(m_plainFile, QStringLiteral("Pages")));
+        // A reader shows the same pages, dot for dot.
+        const auto pixels = [this](const QString &file, const QString &name) {
+            runPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+                                                    QStringLiteral("-gray"), file, output(name)});
+            QByteArray all;
+            for (const QString &page :
+                 QDir(m_outputDir.path())
+                     .entryList({name + QStringLiteral("*.pgm")}, QDir::Files, QDir::Name))
+                all += readBytes(output(page));
+            return all;
+        };
+        const QByteArray plainPages = pixels(m_plainFile, QStringLiteral("plain-page"));
+        QVERIFY(plainPages.size() > 100000);
+        QVERIFY(plainPages == pixels(m_hybridFile, QStringLiteral("hybrid-page")));
 
         // Every font carried by the file.
         const QStringList fonts = runPdfTool(QStringLiteral("pdffonts"), {m_hybridFile})
