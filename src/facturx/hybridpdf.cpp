@@ -44,6 +44,11 @@ const ProfileFacts &factsOf(Profile profile)
     throw platform::runtimeError(platform::ErrorNumber::InvalidProcedureCall);
 }
 
+QString conformanceLevel(Profile profile)
+{
+    return QLatin1String(factsOf(profile).conformanceLevel);
+}
+
 [[noreturn]] void notMade(const QString &reason)
 {
     throw Error(platform::ErrorNumber::RenderFailed,
@@ -213,16 +218,6 @@ void removeForbidden(QPDF &qpdf)
 }
 
 } // namespace
-
-QString conformanceLevel(Profile profile)
-{
-    return QLatin1String(factsOf(profile).conformanceLevel);
-}
-
-QByteArray afRelationship(Profile profile)
-{
-    return QByteArray(factsOf(profile).relationship).mid(1);
-}
 
 QByteArray hybridPdf(const QByteArray &pdf, const QByteArray &xml, const HybridOptions &givenOptions)
 {

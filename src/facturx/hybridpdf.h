@@ -6,19 +6,14 @@
 
 namespace facturx {
 
-// The Factur-X profiles: how much of the invoice the XML carries.
+// The Factur-X profiles: how much of the invoice the XML carries. MINIMUM
+// and BASIC WL carry too little to stand for the printed invoice, so their
+// XML is attached as /Data; the others are the same invoice in another form
+// (/Alternative).
 enum class Profile { Minimum, BasicWl, Basic, En16931, Extended };
 
 // The name the XML is attached under: readers look for exactly this one.
 inline constexpr char attachmentName[] = "factur-x.xml";
-
-// How the profile is named in the XMP ("EN 16931").
-QString conformanceLevel(Profile profile);
-
-// How the XML relates to the printed invoice: MINIMUM and BASIC WL carry
-// too little to stand for it ("Data"); the others are the same invoice in
-// another form ("Alternative").
-QByteArray afRelationship(Profile profile);
 
 struct HybridOptions
 {
