@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
         invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(invoiceOf(1), programDir.path()), renderer);
         std::printf("%-22s %10s %12s %10s %10s %10s\n", "invoice", "PDF s", "hybrid PDF s", "added s",
                     "PDF KiB", "hybrid KiB");
-        for (const int rows : {3, 40, 400}) {
+        for (const int rows : {3, 40, 400, 4000}) {
             const QByteArray xml = xmlOf(rows);
             std::vector<double> plainTimes, hybridTimes, addedTimes;
             qsizetype plainSize = 0, hybridSize = 0;
