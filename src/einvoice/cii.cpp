@@ -1,6 +1,6 @@
 #include "einvoice/writers.h"
 
-#include "einvoice/iban.h"
+#include "einvoice/xmltext.h"
 #include "platform/error.h"
 
 #include <QXmlStreamWriter>
@@ -64,7 +64,7 @@ private:
     void text(const QString &name, const QString &value)
     {
         if (!value.trimmed().isEmpty())
-            m_xml.writeTextElement(ram, name, value);
+            m_xml.writeTextElement(ram, name, xmlText(value));
     }
 
     void amount(const QString &name, Amount value) { m_xml.writeTextElement(ram, name, amountText(value)); }
@@ -75,8 +75,8 @@ private:
             return;
         m_xml.writeStartElement(ram, name);
         if (!scheme.isEmpty())
-            m_xml.writeAttribute(QStringLiteral("schemeID"), scheme);
-        m_xml.writeCharacters(value);
+            m_xml.writeAttribute(QStringLiteral("schemeID"), xmlText(scheme));
+        m_xml.writeCharacters(xmlText(value));
         m_xml.writeEndElement();
     }
 
@@ -107,7 +107,7 @@ private:
         m_xml.writeStartElement(ram, QStringLiteral("SpecifiedLineTradeDelivery"));
         m_xml.writeStartElement(ram, QStringLiteral("BilledQuantity"));
         m_xml.writeAttribute(QStringLiteral("unitCode"), QStringLiteral("HUR"));
-        m_xml.writeCharacters(line.quantity);
+        m_xml.writeCharacters(xmlText(line.quantity));
         m_xml.writeEndElement();
         m_xml.writeEndElement();
         m_xml.writeStartElement(ram, QStringLiteral("SpecifiedLineTradeSettlement"));
@@ -243,7 +243,7 @@ private:
         amount(QStringLiteral("LineTotalAmount"), totals.lineNet);
         amount(QStringLiteral("TaxBasisTotalAmount"), totals.withoutVat);
         m_xml.writeStartElement(ram, QStringLiteral("TaxTotalAmount"));
-        m_xml.writeAttribute(QStringLiteral("currencyID"), m_invoice.currency);
+        m_xml.writeAttribute(QStringLiteral("currencyID"), xmlText(m_invoice.currency));
         m_xml.writeCharacters(amountText(totals.vat));
         m_xml.writeEndElement();
         amount(QStringLiteral("GrandTotalAmount"), totals.withVat);

@@ -35,7 +35,9 @@ struct PostalAddress
     friend bool operator==(const PostalAddress &, const PostalAddress &) = default;
 };
 
-// An electronic address (BT-34, BT-49) with its scheme, "EM" for an e-mail address.
+// An electronic address (BT-34, BT-49) with its scheme (EAS code): "EM" for an
+// e-mail address; Peppol, which has no e-mail scheme, routes by others such
+// as "9930" (a German VAT number) or "0204" (a German Leitweg-ID).
 struct ElectronicAddress
 {
     QString address;

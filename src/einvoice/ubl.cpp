@@ -1,6 +1,6 @@
 #include "einvoice/writers.h"
 
-#include "einvoice/iban.h"
+#include "einvoice/xmltext.h"
 
 #include <QXmlStreamWriter>
 
@@ -64,7 +64,7 @@ private:
     void text(const QString &name, const QString &value)
     {
         if (!value.trimmed().isEmpty())
-            m_xml.writeTextElement(cbc, name, value);
+            m_xml.writeTextElement(cbc, name, xmlText(value));
     }
 
     void withAttribute(const QString &name, const QString &attribute, const QString &attributeValue,
@@ -74,8 +74,8 @@ private:
             return;
         m_xml.writeStartElement(cbc, name);
         if (!attributeValue.isEmpty())
-            m_xml.writeAttribute(attribute, attributeValue);
-        m_xml.writeCharacters(value);
+            m_xml.writeAttribute(attribute, xmlText(attributeValue));
+        m_xml.writeCharacters(xmlText(value));
         m_xml.writeEndElement();
     }
 

@@ -1,10 +1,30 @@
 #include "einvoice/writers.h"
 
-#include "einvoice/iban.h"
+#include "einvoice/xmltext.h"
 
 #include <QRegularExpression>
 
 namespace einvoice {
+
+QString xmlText(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += text[++i];
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool allowed = u == u'\t' || u == u'\n' || u == u'\r' ||
+                             (u >= 0x20 && !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF);
+        if (allowed)
+            kept += c;
+    }
+    return kept;
+}
 
 bool looksLikeIban(const QString &accountId)
 {

@@ -126,10 +126,9 @@ bool OfficialRules::runSchema(RuleSet ruleSet, const QStringList &files, QString
 {
     const QString xsd =
         QDir(m_rulesDir)
-            .filePath(
-                ruleSet == RuleSet::CiiSchema
-                    ? QStringLiteral("en16931/cii/schema/CrossIndustryInvoice_100pD16B.xsd")
-                    : QStringLiteral("ubl21/maindoc/UBL-Invoice-2.1.xsd"));
+            .filePath(ruleSet == RuleSet::CiiSchema
+                          ? QStringLiteral("en16931/cii/schema/CrossIndustryInvoice_100pD16B.xsd")
+                          : QStringLiteral("ubl21/maindoc/UBL-Invoice-2.1.xsd"));
     QByteArray out, err;
     int exitCode = 0;
     if (!runProcess(QStringLiteral("xmllint"),

@@ -538,6 +538,32 @@ private slots:
             QVERIFY2(errors.join(u'\n').contains(rule), qPrintable(errors.join(u'\n')));
     }
 
+    // A database text may carry characters XML cannot hold; they are left
+    // out, so the document stays readable and says the rest.
+    void charactersXmlCannotHold_data()
+    {
+        QTest::addColumn<Syntax>("syntax");
+        QTest::newRow("cii") << Syntax::Cii;
+        QTest::newRow("ubl") << Syntax::Ubl;
+    }
+
+    void charactersXmlCannotHold()
+    {
+        QFETCH(Syntax, syntax);
+        EInvoice invoice = fixture::invoiceOf({});
+        invoice.lines[0].itemName = QStringLiteral("Set-up\u0001 of the\u000b VPN\uffff \U0001F600");
+        invoice.buyer.name = QStringLiteral("Harper\u0000 AG") + QChar(0xD800);
+        const QByteArray xml = eInvoiceXml(invoice, syntax, Profile::En16931);
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd())
+            reader.readNext();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        const QStringList names =
+            textsOf(xml, QStringLiteral("Name")) + textsOf(xml, QStringLiteral("RegistrationName"));
+        QVERIFY(names.contains(QStringLiteral("Set-up of the VPN \U0001F600")));
+        QVERIFY(names.contains(QStringLiteral("Harper AG")));
+    }
+
     void emptyInvoiceLacksTheCore()
     {
         const QStringList missing = einvoice::missingFacts(EInvoice{}, Profile::En16931);
