@@ -40,7 +40,7 @@ void requireElectronicAddresses(QStringList &missing, const EInvoice &invoice, b
 }
 
 // What German receivers need besides the core: a way to pay, someone to ask,
-// full addresses and the buyer's own reference.
+// full addresses, the buyer's own reference and a rate in every VAT group.
 void requireGermanFacts(QStringList &missing, const EInvoice &invoice)
 {
     requireText(missing, invoice.buyerReference, "BT-10 Buyer reference");
@@ -52,6 +52,11 @@ void requireGermanFacts(QStringList &missing, const EInvoice &invoice)
     requireText(missing, invoice.buyer.address.city, "BT-52 Buyer city");
     requireText(missing, invoice.buyer.address.postcode, "BT-53 Buyer post code");
     requireText(missing, invoice.payment.code, "BT-81 Payment means type code");
+    // Outside the scope of VAT there is no rate, but German receivers want a zero all the same.
+    for (const VatBreakdown &group : invoice.vatBreakdown) {
+        if (group.category == VatCategory::NotSubject && group.rate.trimmed().isEmpty())
+            missing << QStringLiteral("BT-119 VAT category rate (O)");
+    }
 }
 
 void requireCore(QStringList &missing, const EInvoice &invoice)
@@ -90,6 +95,8 @@ void requireCore(QStringList &missing, const EInvoice &invoice)
         requireText(missing, invoice.payment.accountId, "BT-84 Payment account identifier");
 
     for (const VatBreakdown &group : invoice.vatBreakdown) {
+        if (group.category != VatCategory::NotSubject && group.rate.trimmed().isEmpty())
+            missing << QStringLiteral("BT-119 VAT category rate (%1)").arg(vatCategoryCode(group.category));
         if (needsExemptionReason(group.category) && group.exemptionReason.trimmed().isEmpty() &&
             group.exemptionReasonCode.trimmed().isEmpty())
             missing << QStringLiteral(
