@@ -232,6 +232,14 @@ private:
         writePaymentMeans();
         for (const VatBreakdown &group : m_invoice.vatBreakdown)
             writeVatBreakdown(group);
+        if (m_invoice.periodStart.isValid() || m_invoice.periodEnd.isValid()) {
+            m_xml.writeStartElement(ram, QStringLiteral("BillingSpecifiedPeriod"));
+            if (m_invoice.periodStart.isValid())
+                date(QStringLiteral("StartDateTime"), m_invoice.periodStart);
+            if (m_invoice.periodEnd.isValid())
+                date(QStringLiteral("EndDateTime"), m_invoice.periodEnd);
+            m_xml.writeEndElement();
+        }
         if (m_invoice.dueDate.isValid() || !m_invoice.paymentTerms.trimmed().isEmpty()) {
             m_xml.writeStartElement(ram, QStringLiteral("SpecifiedTradePaymentTerms"));
             text(QStringLiteral("Description"), m_invoice.paymentTerms);

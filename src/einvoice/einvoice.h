@@ -146,6 +146,8 @@ struct EInvoice
     QString currency;                 // BT-5, ISO 4217 ("EUR")
     QDate dueDate;                    // BT-9
     QString buyerReference;           // BT-10, e.g. the Leitweg-ID of a German public buyer
+    QDate periodStart;                // BT-73, the first day of the services (BG-14), or none
+    QDate periodEnd;                  // BT-74, the last day of the services, or none
     QString paymentTerms;             // BT-20
     Party seller;                     // BG-4
     Party buyer;                      // BG-7

@@ -36,6 +36,12 @@ public:
         text(QStringLiteral("InvoiceTypeCode"), QStringLiteral("380"));
         text(QStringLiteral("DocumentCurrencyCode"), m_invoice.currency);
         text(QStringLiteral("BuyerReference"), m_invoice.buyerReference);
+        if (m_invoice.periodStart.isValid() || m_invoice.periodEnd.isValid()) {
+            m_xml.writeStartElement(cac, QStringLiteral("InvoicePeriod"));
+            date(QStringLiteral("StartDate"), m_invoice.periodStart);
+            date(QStringLiteral("EndDate"), m_invoice.periodEnd);
+            m_xml.writeEndElement();
+        }
 
         const bool withVatIds = !m_invoice.isNotSubjectToVat();
         m_xml.writeStartElement(cac, QStringLiteral("AccountingSupplierParty"));

@@ -44,6 +44,7 @@ struct Spec
     QString currency = QStringLiteral("EUR");
     Names names = Names::Plain;
     bool zeroHours = false; // the first line has no hours
+    bool period = true;     // the invoice names the days of its services
 };
 
 inline Party seller(Names names)
@@ -174,6 +175,10 @@ inline EInvoice invoiceOf(const Spec &spec)
     invoice.dueDate = QDate(2026, 12, 31);
     invoice.currency = spec.currency;
     invoice.buyerReference = QStringLiteral("04011000-12345-67");
+    if (spec.period) {
+        invoice.periodStart = QDate(2026, 12, 1);
+        invoice.periodEnd = QDate(2026, 12, 15);
+    }
     invoice.paymentTerms = QStringLiteral("Payable within 14 days without deduction.");
     invoice.seller = seller(spec.names);
     invoice.buyer = buyer(spec.names, spec.category == VatCategory::ReverseCharge);

@@ -42,7 +42,8 @@ QList<Variant> variants()
 {
     using fixture::Names;
     return {
-        {"one line", {}},
+        {"one line, no service period",
+         {1, VatCategory::Standard, QStringLiteral("EUR"), Names::Plain, false, false}},
         {"200 lines at two rates", {200}},
         {"zero rated in GBP", {3, VatCategory::ZeroRated, QStringLiteral("GBP")}},
         {"exempt in USD", {2, VatCategory::Exempt, QStringLiteral("USD")}},
@@ -374,14 +375,15 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The texts of every element named `localName`, in document order.
+// The texts of every element named `localName` (with its children, the
+// writers' indentation trimmed), in document order.
 QStringList textsOf(const QByteArray &xml, const QString &localName)
 {
     QStringList texts;
     QXmlStreamReader reader(xml);
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == localName)
-            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     }
     return texts;
 }
@@ -518,6 +520,10 @@ private slots:
                                   : QStringLiteral("InvoiceLine"))
                      .size(),
                  invoice.lines.size());
+        const QString periodStart =
+            invoice.periodStart.toString(cii ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(textsOf(xml, cii ? QStringLiteral("StartDateTime") : QStringLiteral("StartDate")),
+                 invoice.periodStart.isValid() ? QStringList{periodStart} : QStringList());
         // Outside the scope of VAT, no VAT number may appear.
         const bool vatIdWritten =
             cii ? xml.contains("schemeID=\"VA\"")
