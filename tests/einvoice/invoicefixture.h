@@ -37,7 +37,7 @@ inline Amount lineAmount(const QString &quantity, const QString &price)
 
 enum class Names { Plain, Escaping, NonLatin, Long };
 
-struct Spec
+struct Shape
 {
     int lines = 1;
     VatCategory category = VatCategory::Standard;
@@ -163,7 +163,7 @@ inline void addUp(EInvoice &invoice)
                       Amount{lineNet + vat}};
 }
 
-inline EInvoice invoiceOf(const Spec &spec)
+inline EInvoice invoiceOf(const Shape &shape)
 {
     static const QString hours[] = {QStringLiteral("7.5"), QStringLiteral("1"), QStringLiteral("0.25"),
                                     QStringLiteral("12.75"), QStringLiteral("3.3333")};
@@ -173,27 +173,27 @@ inline EInvoice invoiceOf(const Spec &spec)
     invoice.number = QStringLiteral("1001");
     invoice.issueDate = QDate(2026, 12, 17);
     invoice.dueDate = QDate(2026, 12, 31);
-    invoice.currency = spec.currency;
+    invoice.currency = shape.currency;
     invoice.buyerReference = QStringLiteral("04011000-12345-67");
-    if (spec.period) {
+    if (shape.period) {
         invoice.periodStart = QDate(2026, 12, 1);
         invoice.periodEnd = QDate(2026, 12, 15);
     }
     invoice.paymentTerms = QStringLiteral("Payable within 14 days without deduction.");
-    invoice.seller = seller(spec.names);
-    invoice.buyer = buyer(spec.names, spec.category == VatCategory::ReverseCharge);
+    invoice.seller = seller(shape.names);
+    invoice.buyer = buyer(shape.names, shape.category == VatCategory::ReverseCharge);
     invoice.payment.accountId = QStringLiteral("DE89370400440532013000");
     invoice.payment.accountName = QStringLiteral("Vornel Beratung GmbH");
     invoice.payment.bic = QStringLiteral("COBADEFFXXX");
-    for (int i = 0; i < spec.lines; ++i) {
+    for (int i = 0; i < shape.lines; ++i) {
         Line line;
         line.id = QString::number(i + 1);
-        line.itemName = itemName(spec.names, i + 1);
-        line.quantity = spec.zeroHours && i == 0 ? QStringLiteral("0") : hours[i % 5];
+        line.itemName = itemName(shape.names, i + 1);
+        line.quantity = shape.zeroHours && i == 0 ? QStringLiteral("0") : hours[i % 5];
         line.netPrice = prices[i % 4];
         line.netAmount = lineAmount(line.quantity, line.netPrice);
-        line.vatCategory = spec.category;
-        line.vatRate = rateOf(spec.category, i);
+        line.vatCategory = shape.category;
+        line.vatRate = rateOf(shape.category, i);
         invoice.lines << line;
     }
     addUp(invoice);
@@ -210,10 +210,10 @@ inline void addressForPeppol(EInvoice &invoice)
                                                                 : QStringLiteral("9930")};
 }
 
-// The invoice of `spec` as `profile` addresses it.
-inline EInvoice invoiceOf(const Spec &spec, Profile profile)
+// The invoice of `shape` as `profile` addresses it.
+inline EInvoice invoiceOf(const Shape &shape, Profile profile)
 {
-    EInvoice invoice = invoiceOf(spec);
+    EInvoice invoice = invoiceOf(shape);
     if (profile == Profile::Peppol)
         addressForPeppol(invoice);
     return invoice;

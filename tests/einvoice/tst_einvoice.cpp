@@ -34,7 +34,7 @@ struct Written
 struct Variant
 {
     const char *name;
-    fixture::Spec spec;
+    fixture::Shape shape;
 };
 
 // The invoices every profile must write validly.
@@ -81,7 +81,7 @@ struct Lacking
     Syntax syntax;
     Profile profile;
     std::function<void(EInvoice &)> remove;
-    fixture::Spec spec;
+    fixture::Shape shape;
     QStringList missing;
     QString rule; // empty: the rules accept the invoice too
 };
@@ -92,9 +92,9 @@ const QString notChecked = QStringLiteral("(not checked by the artefacts)");
 QList<Lacking> lackingCases()
 {
     const auto none = [](EInvoice &) {};
-    const fixture::Spec abroad{1, VatCategory::ReverseCharge};
-    const fixture::Spec exempt{1, VatCategory::Exempt};
-    const fixture::Spec notSubject{1, VatCategory::NotSubject};
+    const fixture::Shape abroad{1, VatCategory::ReverseCharge};
+    const fixture::Shape exempt{1, VatCategory::Exempt};
+    const fixture::Shape notSubject{1, VatCategory::NotSubject};
     return {
         {"complete, en16931", Syntax::Cii, Profile::En16931, none, {}, {}, {}},
         {"complete, xrechnung", Syntax::Ubl, Profile::XRechnung, none, {}, {}, {}},
@@ -422,10 +422,10 @@ private slots:
         for (const Variant &variant : variants()) {
             for (const auto &[syntax, profile] : combinations())
                 writeAndQueue(fileOf(variant.name, syntax, profile),
-                              fixture::invoiceOf(variant.spec, profile), syntax, profile);
+                              fixture::invoiceOf(variant.shape, profile), syntax, profile);
         }
         for (const Lacking &lacking : lackingCases()) {
-            EInvoice invoice = fixture::invoiceOf(lacking.spec, lacking.profile);
+            EInvoice invoice = fixture::invoiceOf(lacking.shape, lacking.profile);
             lacking.remove(invoice);
             writeAndQueue(fileOf(lacking.name, lacking.syntax, lacking.profile), invoice, lacking.syntax,
                           lacking.profile);
@@ -483,7 +483,7 @@ private slots:
             for (const auto &[syntax, profile] : combinations()) {
                 QTest::addRow("%s, %s", variant.name, qPrintable(comboName(syntax, profile)))
                     << pathOf(fileOf(variant.name, syntax, profile))
-                    << fixture::invoiceOf(variant.spec, profile) << syntax << profile;
+                    << fixture::invoiceOf(variant.shape, profile) << syntax << profile;
             }
         }
     }
@@ -542,7 +542,7 @@ private slots:
         QTest::addColumn<QStringList>("missing");
         QTest::addColumn<QString>("rule");
         for (const Lacking &lacking : lackingCases()) {
-            EInvoice invoice = fixture::invoiceOf(lacking.spec, lacking.profile);
+            EInvoice invoice = fixture::invoiceOf(lacking.shape, lacking.profile);
             lacking.remove(invoice);
             QTest::newRow(lacking.name)
                 << pathOf(fileOf(lacking.name, lacking.syntax, lacking.profile)) << invoice << lacking.syntax
