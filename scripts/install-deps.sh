@@ -13,7 +13,9 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev md
           qt6-webengine-dev libqt6webenginecore6-bin qt6-pdf-dev poppler-utils
           libqrencode-dev zbar-tools libqpdf-dev qpdf icc-profiles-free
           # The Debian package: its icons, its manual page and the checks its test runs.
-          librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db groff-base)
+          librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
+          # The e-invoice tests: the official rules run in Saxon, the schemas in xmllint.
+          libsaxonhe-java default-jre-headless libxml2-utils)
 # Node.js runs the independent reader of the cross-check; a machine that ships
 # its own Node.js (with npm bundled) keeps it, since Debian's npm conflicts with it.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
