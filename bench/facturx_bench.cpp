@@ -28,7 +28,9 @@ invoice::InvoiceData invoiceOf(int rows)
         {},
         QStringLiteral("Grand Total: $746.25"),
         QStringLiteral("Total Hours: 16"),
-        QDate(2026, 12, 16)};
+        QDate(2026, 12, 16),
+        {},
+        {}};
     for (int i = 0; i < rows; ++i)
         shown.rows.append({QStringLiteral("Cabinet installation %1").arg(i + 1), QStringLiteral("10.5"),
                            QStringLiteral("$45"), QStringLiteral("$472.50")});

@@ -154,7 +154,9 @@ void fillTemplate(const QString &path, const QTemporaryDir &work)
          {QStringLiteral("Travel"), QStringLiteral("1"), QStringLiteral("$0.5"), QStringLiteral("$0.50")}},
         QStringLiteral("Grand Total: $140.50"),
         QStringLiteral("Total Hours: 4.5"),
-        QDate(2026, 12, 16)};
+        QDate(2026, 12, 16),
+        {},
+        {}};
     const QString output = QDir(work.path()).filePath(QStringLiteral("invoice-1042.htm"));
 
     const double before = peakMiB();

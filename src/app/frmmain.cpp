@@ -97,6 +97,7 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
             [this](const report::InvoiceReport &shown, const std::exception_ptr &failure) {
                 if (m_lastReport) {
                     m_lastReport->ended = true;
+                    m_lastReport->lines = shown.lines;
                     if (failure)
                         m_lastReport->failure = errorOf(failure);
                 }
@@ -149,9 +150,15 @@ platform::Address frmMain::shownAddress(QLineEdit *const (&boxes)[5]) const
 
 invoice::InvoiceData frmMain::shownInvoice() const
 {
-    return {cboInvoices->currentText(), shownAddress(soldToBoxes), shownAddress(soldByBoxes),
-            reportRows(*lvReport),      lblTotal->text(),          lblTotalHours->text(),
-            QDate::currentDate()};
+    return {cboInvoices->currentText(),
+            shownAddress(soldToBoxes),
+            shownAddress(soldByBoxes),
+            reportRows(*lvReport),
+            lblTotal->text(),
+            lblTotalHours->text(),
+            QDate::currentDate(),
+            m_lastReport ? m_lastReport->lines : QList<money::InvoiceLine>(),
+            {}};
 }
 
 void frmMain::showAddress(QLineEdit *const (&boxes)[5], const platform::Address &address)

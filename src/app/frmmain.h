@@ -130,6 +130,7 @@ private:
         QString invoiceText;
         bool ended = false;
         std::optional<platform::Error> failure;
+        QList<money::InvoiceLine> lines; // the exact amounts of its rows
     };
     std::optional<ReportOf> m_lastReport;
     // Where the user keeps the job files of this database; remembered per database.

@@ -176,7 +176,7 @@ void frmMain::cboInvoices_Click()
     if (!m_jobFilesFolder.isEmpty())
         jobFolders.append(m_jobFilesFolder);
     // Not whole until the worker says the report ran to its end.
-    m_lastReport = ReportOf{m_databasePath, cboInvoices->currentText(), false, std::nullopt};
+    m_lastReport = ReportOf{m_databasePath, cboInvoices->currentText(), false, std::nullopt, {}};
     runOnWorker([path = m_databasePath, invoiceText = cboInvoices->currentText(),
                  jobFolders](InvoiceWorker &worker) { worker.runReport(path, invoiceText, jobFolders); });
 }

@@ -132,10 +132,15 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
             platform::ErrorNumber::NoCurrentRecord,
             QStringLiteral("Invoice %1 has no billable rows in '%2'").arg(invoiceText, databasePath));
     reportMissingJobFile(shown.missingJobFile, invoiceText);
-    return {
-        invoiceText, shown.customer.value_or(platform::Address()), seller,
-        shown.rows,  shown.totalLabel.value_or(QString()),         shown.totalHoursLabel.value_or(QString()),
-        date};
+    return {invoiceText,
+            shown.customer.value_or(platform::Address()),
+            seller,
+            shown.rows,
+            shown.totalLabel.value_or(QString()),
+            shown.totalHoursLabel.value_or(QString()),
+            date,
+            shown.lines,
+            {}};
 }
 
 // What the window's Save writes after start-up and a pick of `invoiceText`.

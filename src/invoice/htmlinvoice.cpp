@@ -187,6 +187,22 @@ FilledInvoice fillInvoiceTemplate(const InvoiceData &data, const QString &progra
             platform::replaceAll(data.totalLabel, QStringLiteral("Grand Total: "), QString()));
     // After the others, so that a template without it comes out as before.
     replace(QStringLiteral("(InvoiceDate)"), invoiceDateText(data.date));
+    const InvoiceFacts &facts = data.facts;
+    replace(QStringLiteral("(NetTotal)"), facts.netTotal);
+    replace(QStringLiteral("(TaxRate)"), facts.taxRate);
+    replace(QStringLiteral("(TaxTotal)"), facts.taxTotal);
+    replace(QStringLiteral("(GrossTotal)"), facts.grossTotal);
+    replace(QStringLiteral("(Currency)"), facts.currency);
+    replace(QStringLiteral("(DueDate)"), facts.dueDate);
+    replace(QStringLiteral("(PaymentTerms)"), facts.paymentTerms);
+    replace(QStringLiteral("(SellerVatId)"), facts.sellerVatId);
+    replace(QStringLiteral("(SellerTaxNumber)"), facts.sellerTaxNumber);
+    replace(QStringLiteral("(SellerEmail)"), facts.sellerEmail);
+    replace(QStringLiteral("(IBAN)"), facts.iban);
+    replace(QStringLiteral("(BIC)"), facts.bic);
+    replace(QStringLiteral("(Bank)"), facts.bank);
+    replace(QStringLiteral("(TaxNote)"), facts.taxNote);
+    replace(QStringLiteral("(PaymentQR)"), facts.paymentQr);
     return invoice;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "money/invoiceamounts.h"
 #include "platform/commondialog.h"
 #include "platform/filesave.h"
 #include "platform/invoicevalues.h"
@@ -11,6 +12,14 @@
 
 namespace invoice {
 
+// The texts of the placeholders that tax, payment and currency settings fill,
+// after the others; each is empty when its fact is unset.
+struct InvoiceFacts
+{
+    QString netTotal, taxRate, taxTotal, grossTotal, currency, dueDate, paymentTerms;
+    QString sellerVatId, sellerTaxNumber, sellerEmail, iban, bic, bank, taxNote, paymentQr;
+};
+
 // What an invoice is filled from: what the window shows when it is saved.
 struct InvoiceData
 {
@@ -18,9 +27,11 @@ struct InvoiceData
     platform::Address soldTo;
     platform::Address soldBy;
     QList<platform::ReportRow> rows;
-    QString totalLabel;      // "Grand Total: " and the money text, or empty
-    QString totalHoursLabel; // "Total Hours: " and the hours, or empty
-    QDate date;              // the day the invoice is made
+    QString totalLabel;              // "Grand Total: " and the money text, or empty
+    QString totalHoursLabel;         // "Total Hours: " and the hours, or empty
+    QDate date;                      // the day the invoice is made
+    QList<money::InvoiceLine> lines; // each row's hours and price, exact
+    InvoiceFacts facts;              // tax, payment and currency; empty without settings
 };
 
 // The invoice's date as `locale` writes a short date, always with a four-digit year.

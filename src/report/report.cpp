@@ -62,6 +62,7 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     using platform::readNumber;
 
     report.rows.clear();
+    report.lines.clear();
 
     refs.jobWorkspace = &engine.Workspaces(0);
     refs.jobDatabase = refs.jobWorkspace->OpenDatabase(databasePath);
@@ -97,8 +98,10 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
         grandTotal = checkedDouble(grandTotal + readNumber(lineTotalText));
         totalHours = checkedDouble(totalHours + hours);
 
+        const double price = readNumber(priceText, stored);
         report.rows.append({itemText, numberText(hours), QStringLiteral("$") + priceText,
                             platform::moneyText(readNumber(lineTotalText))});
+        report.lines.append({money::Decimal::fromDouble(hours), money::Decimal::fromDouble(price)});
         refs.jobRecordset->MoveNext();
     }
 

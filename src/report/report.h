@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobdb/dao.h"
+#include "money/invoiceamounts.h"
 #include "platform/invoicevalues.h"
 #include "platform/numbertext.h"
 #include "platform/windowspath.h"
@@ -41,6 +42,7 @@ QString missingJobFileText(const MissingJobFile &missing);
 struct InvoiceReport
 {
     QList<platform::ReportRow> rows;           // the grid, emptied first
+    QList<money::InvoiceLine> lines;           // each row's hours and price, exact
     std::optional<platform::Address> customer; // the Sold To block, once cleared
     std::optional<QString> totalLabel;         // "Grand Total: " and the money text
     std::optional<QString> totalHoursLabel;    // "Total Hours: " and the hours to 2 figures

@@ -89,7 +89,9 @@ private slots:
               QStringLiteral("$123.75")}},
             QStringLiteral("Grand Total: $596.25"),
             QStringLiteral("Total Hours: 12.75"),
-            QDate(2026, 12, 16)};
+            QDate(2026, 12, 16),
+            {},
+            {}};
         m_invoicePdf =
             invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(shown, m_programDir.path()), m_renderer);
         m_plainFile = output(QStringLiteral("plain.pdf"));
@@ -295,7 +297,8 @@ private slots:
             platform::writeBinaryFile(folder + QStringLiteral("/invoice.htm"), html);
             QVERIFY(QFile::copy(m_programDir.filePath(QStringLiteral("logo.png")),
                                 folder + QStringLiteral("/logo.png")));
-            invoice::InvoiceData shown{QStringLiteral("1002"), {}, {}, {}, {}, {}, QDate(2026, 12, 16)};
+            invoice::InvoiceData shown{QStringLiteral("1002"), {}, {}, {}, {}, {},
+                                       QDate(2026, 12, 16),    {}, {}};
             pdf = invoice::renderPdfInvoice(invoice::fillInvoiceTemplate(shown, folder), m_renderer);
         } else if (input == QLatin1String("scripted")) {
             pdf = scriptedPdf();

@@ -47,8 +47,15 @@ invoice::InvoiceData dataOf(const Shown &shown)
         return platform::Address{texts.value(0), texts.value(1), texts.value(2), texts.value(3),
                                  texts.value(4)};
     };
-    invoice::InvoiceData data{shown.number,     address(shown.soldTo), address(shown.soldBy), {},
-                              shown.grandTotal, shown.totalHours,      QDate(2026, 12, 16)};
+    invoice::InvoiceData data{shown.number,
+                              address(shown.soldTo),
+                              address(shown.soldBy),
+                              {},
+                              shown.grandTotal,
+                              shown.totalHours,
+                              QDate(2026, 12, 16),
+                              {},
+                              {}};
     for (const QStringList &row : shown.rows)
         data.rows.append({row.value(0), row.value(1), row.value(2), row.value(3)});
     return data;

@@ -61,7 +61,9 @@ invoice::InvoiceData shownInvoice(const QList<QStringList> &rows)
                                {},
                                QStringLiteral("Grand Total: $746.25"),
                                QStringLiteral("Total Hours: 16"),
-                               QDate(2026, 12, 16)};
+                               QDate(2026, 12, 16),
+                               {},
+                               {}};
     for (const QStringList &row : rows)
         shown.rows.append({row[0], row[1], row[2], row[3]});
     return shown;
