@@ -34,9 +34,9 @@ std::optional<money::Decimal> taxRateOf(const settings::InvoiceSettings &setting
     return money::Decimal::parse(u"0");
 }
 
-QString moneyOf(qint64 cents)
+QString moneyOf(qint64 cents, const QString &currencyCode)
 {
-    return platform::moneyText(money::centsAsDouble(cents));
+    return platform::moneyText(money::centsAsDouble(cents), currencyCode);
 }
 
 } // namespace
@@ -55,11 +55,11 @@ InvoiceFacts invoiceFacts(const InvoiceData &invoice, const settings::InvoiceSet
     if (settings::isUnset(settings) && !(customer && customer->taxKind))
         return facts;
     const money::InvoiceAmounts amounts = invoiceAmountsOf(invoice.lines, settings, customer);
-    facts.netTotal = moneyOf(amounts.netCents);
-    facts.grossTotal = moneyOf(amounts.grossCents);
+    facts.netTotal = moneyOf(amounts.netCents, settings.currency);
+    facts.grossTotal = moneyOf(amounts.grossCents, settings.currency);
     if (const std::optional<money::Decimal> rate = taxRateOf(settings, customer)) {
         facts.taxRate = platform::numberText(QLocale::c().toDouble(rate->toString())) + QLatin1Char('%');
-        facts.taxTotal = moneyOf(amounts.taxCents.value_or(0));
+        facts.taxTotal = moneyOf(amounts.taxCents.value_or(0), settings.currency);
     }
     facts.currency = settings.currency;
     if (settings.dueDays && invoice.date.isValid())

@@ -3,7 +3,9 @@
 #include "platform/error.h"
 #include "platform/replaceall.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QMutex>
 
 #include <algorithm>
 #include <charconv>
@@ -172,6 +174,49 @@ std::optional<NumberConvention> numberConventionNamed(const QString &name)
     if (name == QLatin1String("comma"))
         return NumberConvention::Comma;
     return std::nullopt;
+}
+
+QString currencySymbol(const QString &currencyCode)
+{
+    const QLocale user;
+    if (user.currencySymbol(QLocale::CurrencyIsoCode) == currencyCode &&
+        !user.currencySymbol(QLocale::CurrencySymbol).isEmpty())
+        return user.currencySymbol(QLocale::CurrencySymbol);
+    // Asked for every amount shown: worked out once per code.
+    static QMutex mutex;
+    static QHash<QString, QString> known;
+    const QMutexLocker lock(&mutex);
+    if (const auto found = known.constFind(currencyCode); found != known.cend())
+        return *found;
+    QHash<QString, int> uses;
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+        if (!symbol.isEmpty() && locale.currencySymbol(QLocale::CurrencyIsoCode) == currencyCode)
+            ++uses[symbol];
+    }
+    QString best = currencyCode;
+    int bestUses = 0;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
+        if (it.value() > bestUses || (it.value() == bestUses && it.key() < best)) {
+            best = it.key();
+            bestUses = it.value();
+        }
+    }
+    known.insert(currencyCode, best);
+    return best;
+}
+
+QString moneyText(double value, const QString &currencyCode)
+{
+    if (currencyCode.isEmpty())
+        return moneyText(value);
+    checkedDouble(value);
+    const QLocale locale;
+    // The C locale's own pattern puts the sign last; it gets en_US's.
+    const QLocale format =
+        locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+    return format.toCurrencyString(value, currencySymbol(currencyCode));
 }
 
 QString moneyText(double value)

@@ -23,6 +23,15 @@ double readNumber(const QString &text);
 // its own format.
 QString moneyText(double value);
 
+// With an ISO 4217 code: the locale's currency format with that currency's
+// symbol ("1.234,50 €" for EUR under de_DE, "$1,234.50" for USD under
+// en_US), nothing replaced. Without one: moneyText(value).
+QString moneyText(double value, const QString &currencyCode);
+
+// The symbol a currency is written with: the user's locale's where it uses
+// that currency, else the one most locales that use it write, else the code.
+QString currencySymbol(const QString &currencyCode);
+
 // The pattern "##0." followed by `decimals` zeros: every integer digit and at
 // least one, no grouping, the locale's decimal separator, exactly `decimals`
 // digits after it (halves rounded away from zero).

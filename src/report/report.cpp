@@ -55,7 +55,8 @@ std::optional<MissingJobFile> loadCustomerAddress(Database &jobDatabase, const Q
 
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
                       const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
-                      InvoiceReport &report, std::optional<platform::NumberConvention> numbers)
+                      InvoiceReport &report, std::optional<platform::NumberConvention> numbers,
+                      const QString &currencyCode)
 {
     using platform::checkedDouble;
     using platform::numberText;
@@ -99,8 +100,10 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
         totalHours = checkedDouble(totalHours + hours);
 
         const double price = readNumber(priceText, stored);
-        report.rows.append({itemText, numberText(hours), QStringLiteral("$") + priceText,
-                            platform::moneyText(readNumber(lineTotalText))});
+        const QString priceSymbol =
+            currencyCode.isEmpty() ? QStringLiteral("$") : platform::currencySymbol(currencyCode);
+        report.rows.append({itemText, numberText(hours), priceSymbol + priceText,
+                            platform::moneyText(readNumber(lineTotalText), currencyCode)});
         report.lines.append({money::Decimal::fromDouble(hours), money::Decimal::fromDouble(price)});
         refs.jobRecordset->MoveNext();
     }
@@ -109,7 +112,7 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     report.missingJobFile =
         loadCustomerAddress(jobDatabase, invoiceText, customer, refs.jobRecordset, jobFiles);
 
-    report.totalLabel = QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal);
+    report.totalLabel = QStringLiteral("Grand Total: ") + platform::moneyText(grandTotal, currencyCode);
     report.totalHoursLabel = QStringLiteral("Total Hours: ") + Functions::formatSignificant(totalHours, 2);
 
     jobDatabase.Close();

@@ -68,9 +68,11 @@ QStringList readInvoiceList(jobdb::Engine &engine, JobDatabaseReferences &refs, 
 // named by `invoiceText`, the customer block, the two totals, into `report`.
 // Opens the database the way readInvoiceList does. `jobFiles` finds job files
 // named by Windows paths; one finder serves a whole command. Hours and prices
-// are read as the database writes its numbers, or as `numbers` says.
+// are read as the database writes its numbers, or as `numbers` says. With a
+// `currencyCode`, amounts and prices show that currency's symbol instead of "$".
 void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const QString &databasePath,
                       const QString &invoiceText, platform::WindowsPathFinder &jobFiles,
-                      InvoiceReport &report, std::optional<platform::NumberConvention> numbers = {});
+                      InvoiceReport &report, std::optional<platform::NumberConvention> numbers = {},
+                      const QString &currencyCode = {});
 
 } // namespace report

@@ -1,4 +1,5 @@
 #include "invoice/htmlinvoice.h"
+#include "invoice/invoicefacts.h"
 
 #include "platform/error.h"
 #include "support/scripteddialog.h"
@@ -669,6 +670,108 @@ private slots:
 
     // The bundled template holds every placeholder, and nothing else in it
     // looks like one.
+    // The tax, payment and currency placeholders are filled after the
+    // others, in their order; without facts they are emptied, and a template
+    // without them is filled exactly as before.
+    void factPlaceholders()
+    {
+        const QStringList names = {
+            u"NetTotal"_s, u"TaxRate"_s,      u"TaxTotal"_s,    u"GrossTotal"_s,      u"Currency"_s,
+            u"DueDate"_s,  u"PaymentTerms"_s, u"SellerVatId"_s, u"SellerTaxNumber"_s, u"SellerEmail"_s,
+            u"IBAN"_s,     u"BIC"_s,          u"Bank"_s,        u"TaxNote"_s,         u"PaymentQR"_s};
+        QByteArray templateText;
+        for (const QString &name : names)
+            templateText += '(' + name.toLatin1() + ")|";
+        templateText += "(Number)";
+        setTemplate(templateText);
+        invoice::InvoiceData data = dataOf(workedInvoice());
+        QCOMPARE(invoice::fillInvoiceTemplate(data, m_programDir.path()).text,
+                 QString(names.size(), u'|') + u"7\r\n"_s);
+
+        invoice::InvoiceFacts &facts = data.facts;
+        QString *const texts[] = {&facts.netTotal,     &facts.taxRate,     &facts.taxTotal,
+                                  &facts.grossTotal,   &facts.currency,    &facts.dueDate,
+                                  &facts.paymentTerms, &facts.sellerVatId, &facts.sellerTaxNumber,
+                                  &facts.sellerEmail,  &facts.iban,        &facts.bic,
+                                  &facts.bank,         &facts.taxNote,     &facts.paymentQr};
+        QCOMPARE(std::size(texts), std::size_t(names.size()));
+        QString expected;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            *texts[i] = u"<"_s + names[i] + u">"_s;
+            expected += *texts[i] + u'|';
+        }
+        // The old placeholders are done by then: a fact holding one keeps it.
+        facts.taxNote = u"(Number)"_s;
+        expected.replace(u"<TaxNote>"_s, u"(Number)"_s);
+        QCOMPARE(invoice::fillInvoiceTemplate(data, m_programDir.path()).text, expected + u"7\r\n"_s);
+
+        // A fact placeholder inside an old one's value is filled: the later replacement sees it.
+        data.soldTo.line1 = u"(Currency)"_s;
+        setTemplate("(SoldToAddress1)");
+        QCOMPARE(invoice::fillInvoiceTemplate(data, m_programDir.path()).text, u"<Currency>\r\n"_s);
+
+        // A template without them: the same bytes with facts as without.
+        setTemplate("<p>(Number) (GrandTotal) (InvoiceDate)</p>\r\n(Currency\r\n");
+        const QString withFacts = invoice::fillInvoiceTemplate(data, m_programDir.path()).text;
+        QCOMPARE(withFacts, invoice::fillInvoiceTemplate(dataOf(workedInvoice()), m_programDir.path()).text);
+        QCOMPARE(withFacts, u"<p>7 $140.50 12/16/2026</p>\r\n(Currency\r\n"_s);
+    }
+
+    // What the settings make of an invoice of 3.5 h at 40 and 1 h at 0.5.
+    void facts_data()
+    {
+        QTest::addColumn<QStringList>("settingLines"); // "Group/Key=value"
+        QTest::addColumn<QString>("customerTaxKind");  // empty: no row
+        QTest::addColumn<QStringList>("expected");     // net, rate, tax, gross, due date, currency
+        QTest::addColumn<bool>("qrCode");
+
+        const QStringList none(6);
+        QTest::addRow("no settings: nothing") << QStringList{} << QString() << none << false;
+        QTest::addRow("rate 19") << QStringList{u"Invoice/TaxRate=19"_s} << QString()
+                                 << QStringList{u"$140.50"_s, u"19%"_s,  u"$26.70"_s,
+                                                u"$167.20"_s, QString(), QString()}
+                                 << false;
+        QTest::addRow("rate 7.5, due in 14 days, EUR and an IBAN")
+            << QStringList{u"Invoice/TaxRate=7.5"_s, u"Payment/DueDays=14"_s, u"Invoice/Currency=EUR"_s,
+                           u"Payment/IBAN=DE89370400440532013000"_s, u"Payment/AccountHolder=Vornel Works"_s}
+            << QString()
+            << QStringList{u"€140.50"_s, u"7.5%"_s, u"€10.54"_s, u"€151.04"_s, u"12/30/2026"_s, u"EUR"_s}
+            << true;
+        QTest::addRow("customer abroad: reverse charge, no tax")
+            << QStringList{u"Invoice/TaxRate=19"_s} << u"reverse-charge"_s
+            << QStringList{u"$140.50"_s, u"0%"_s, u"$0.00"_s, u"$140.50"_s, QString(), QString()} << false;
+        QTest::addRow("an IBAN without EUR: no code")
+            << QStringList{u"Payment/IBAN=DE89370400440532013000"_s, u"Invoice/Currency=USD"_s} << QString()
+            << QStringList{u"$140.50"_s, QString(), QString(), u"$140.50"_s, QString(), u"USD"_s} << false;
+    }
+
+    void facts()
+    {
+        QFETCH(QStringList, settingLines);
+        QFETCH(QString, customerTaxKind);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, qrCode);
+
+        settings::InvoiceSettings settings;
+        for (const QString &line : settingLines)
+            settings::applySetting(settings, line.section(u'=', 0, 0), line.section(u'=', 1), u"test"_s);
+        std::optional<settings::Customer> customer;
+        if (!customerTaxKind.isEmpty()) {
+            customer.emplace();
+            customer->name = u"Ada Client"_s;
+            customer->taxKind = settings::taxKindNamed(customerTaxKind);
+        }
+        invoice::InvoiceData data = dataOf(workedInvoice());
+        data.lines = {{money::Decimal::parse(u"3.5"), money::Decimal::parse(u"40")},
+                      {money::Decimal::parse(u"1"), money::Decimal::parse(u"0.5")}};
+        const invoice::InvoiceFacts facts = invoice::invoiceFacts(data, settings, customer);
+        QCOMPARE((QStringList{facts.netTotal, facts.taxRate, facts.taxTotal, facts.grossTotal, facts.dueDate,
+                              facts.currency}),
+                 expected);
+        QCOMPARE(facts.paymentQr.startsWith(u"<img class=\"payment-qr\""_s), qrCode);
+        QCOMPARE(facts.paymentQr.contains(u"src=\"data:image/svg+xml;base64,"_s), qrCode);
+    }
+
     void exampleTemplateFilled()
     {
         QFile example(QStringLiteral(VORNEL_EXAMPLE_TEMPLATE));

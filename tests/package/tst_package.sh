@@ -47,7 +47,7 @@ fi
 for program in vornel-invoicing vornel-mdb-reader; do
     [ "$(stat -c %a "$root/usr/lib/vornel-invoicing/$program")" = 755 ] || fail "$program is not mode 755"
 done
-for sample in xpn.onq invoice.htm; do
+for sample in xpn.onq invoice.htm invoice.ini; do
     cmp -s "$source_dir/examples/$sample" "$root/etc/vornel-invoicing/$sample" ||
         fail "/etc/vornel-invoicing/$sample is not the sample from examples/"
 done
@@ -69,7 +69,7 @@ depends_names="$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')"
 for library in libqt6core6 libqt6gui6 libqt6widgets6 libmdb3 qt6-qpa-plugins libqt6webenginecore6 libqt6webenginecore6-bin libc6 libstdc++6; do
     grep -qxF "$library" <<<"$depends_names" || fail "Depends lacks $library"
 done
-expected_conffiles="$(printf '/etc/vornel-invoicing/%s\n' invoice.htm xpn.onq)"
+expected_conffiles="$(printf '/etc/vornel-invoicing/%s\n' invoice.htm invoice.ini xpn.onq)"
 [ "$(dpkg-deb -I "$deb" conffiles | LC_ALL=C sort)" = "$expected_conffiles" ] ||
     fail "conffiles: $(dpkg-deb -I "$deb" conffiles | tr '\n' ' ')"
 

@@ -1,3 +1,4 @@
+#include "invoice/invoicefacts.h"
 #include "invoice/pdfinvoice.h"
 #include "pdf/cssunits.h"
 #include "pdf/documentinfo.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,6 +295,53 @@ private slots:
         for (const QString &font : fonts)
             QVERIFY2(font.contains(QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+yes\\s"))),
                      qPrintable(font));
+    }
+
+    // The bundled template shows tax, due date and payment only where they
+    // are set: the printed invoice has no empty line for them, and its
+    // payment code reads back to the amount and the account.
+    void exampleTemplateTaxAndPayment()
+    {
+        const QString plain = output(QStringLiteral("plain.pdf"));
+        platform::writeBinaryFile(plain, render(shownInvoice(workedRows)));
+        const QString plainText = pdfText(plain);
+        QVERIFY2(plainText.contains(u"Grand total"_s), qPrintable(plainText));
+        for (const QString &absent : {u"Tax"_s, u"Total due"_s, u"IBAN"_s, u"Due "_s, u"VAT ID"_s, u"Net"_s})
+            QVERIFY2(!plainText.contains(absent), qPrintable(absent + u" in:\n"_s + plainText));
+
+        settings::InvoiceSettings settings;
+        for (const auto &[key, value] :
+             {std::pair{u"Invoice/TaxRate"_s, u"19"_s}, std::pair{u"Invoice/Currency"_s, u"EUR"_s},
+              std::pair{u"Payment/IBAN"_s, u"DE89 3704 0044 0532 0130 00"_s},
+              std::pair{u"Payment/BIC"_s, u"COBADEFFXXX"_s}, std::pair{u"Payment/DueDays"_s, u"14"_s},
+              std::pair{u"Payment/Terms"_s, u"Payable within 14 days."_s},
+              std::pair{u"Seller/VatId"_s, u"DE123456789"_s}})
+            settings::applySetting(settings, key, value, u"test"_s);
+        invoice::InvoiceData taxed = shownInvoice(workedRows);
+        for (const QStringList &row : workedRows)
+            taxed.lines.append({money::Decimal::parse(row[1]), money::Decimal::parse(row[2].mid(1))});
+        taxed.facts = invoice::invoiceFacts(taxed, settings, std::nullopt);
+        const QString file = output(QStringLiteral("taxed.pdf"));
+        platform::writeBinaryFile(file, render(taxed));
+        const QString text = pdfText(file);
+        for (const QString &present :
+             {u"Net EUR"_s, u"Tax 19%"_s, u"Total due"_s, u"IBAN DE89 3704 0044 0532 0130 00"_s,
+              u"BIC COBADEFFXXX"_s, u"Due 12/30/2026"_s, u"Payable within 14 days."_s,
+              u"VAT ID DE123456789"_s})
+            QVERIFY2(text.contains(present), qPrintable(present + u" missing from:\n"_s + text));
+        QVERIFY2(!text.contains(u"Grand total"_s), qPrintable(text));
+
+        if (QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty())
+            QSKIP("zbarimg (zbar-tools) is not installed: the payment code is not read back");
+        runPdfTool(u"pdftoppm"_s, {u"-r"_s, u"200"_s, u"-png"_s, u"-singlefile"_s, file, output(u"taxed"_s)});
+        QProcess zbar;
+        zbar.start(u"zbarimg"_s, {u"--quiet"_s, u"--raw"_s, u"-Sbinary"_s, output(u"taxed.png"_s)});
+        QVERIFY(zbar.waitForFinished(30000));
+        const QList<QByteArray> fields = zbar.readAllStandardOutput().split('\n');
+        QVERIFY2(fields.size() > 7 && fields[0] == "BCD", qPrintable(QString::fromUtf8(fields.join('|'))));
+        QCOMPARE(fields[6], QByteArray("DE89370400440532013000"));
+        // 746.25 net, 141.79 tax at 19%.
+        QCOMPARE(fields[7], QByteArray("EUR888.04"));
     }
 
     // Title and author follow the invoice, whatever the template's <title>; the

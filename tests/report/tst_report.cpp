@@ -70,14 +70,14 @@ class TestReport : public QObject
     // showed `before`: the parts the report reached replace it.
     static Outcome run(const QString &databasePath, const QString &invoiceText,
                        report::JobDatabaseReferences &refs, Outcome before = {},
-                       std::optional<platform::NumberConvention> numbers = {})
+                       std::optional<platform::NumberConvention> numbers = {}, const QString &currency = {})
     {
         report::InvoiceReport shown;
         before.error = 0;
         try {
             platform::WindowsPathFinder jobFiles(platform::WindowsPathPlaces::forDatabase(databasePath, {}));
             report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown,
-                                     numbers);
+                                     numbers, currency);
         } catch (const platform::Error &e) {
             before.error = e.number();
         }
@@ -379,6 +379,45 @@ private slots:
         QCOMPARE(outcome.rows[0][1], platform::numberText(expectedHours));
         QCOMPARE(outcome.rows[0][3], platform::moneyText(expectedTotal));
         QCOMPARE(outcome.grandTotal, u"Grand Total: "_s + platform::moneyText(expectedTotal));
+    }
+
+    // A currency code set: its symbol in the locale's format everywhere, the
+    // price cell's "$" too, and no pound sign turned into a dollar.
+    void currencyCodes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QStringList>("expected"); // price cell, line total, grand total label
+        QTest::addRow("EUR, en_US") << u"en_US"_s << u"EUR"_s
+                                    << QStringList{u"€40"_s, u"€140.00"_s, u"Grand Total: €140.50"_s};
+        QTest::addRow("EUR, de_DE") << u"de_DE"_s << u"EUR"_s
+                                    << QStringList{u"€40"_s, u"140,00\u00a0€"_s,
+                                                   u"Grand Total: 140,50\u00a0€"_s};
+        QTest::addRow("GBP, en_GB: the pound stays")
+            << u"en_GB"_s << u"GBP"_s << QStringList{u"£40"_s, u"£140.00"_s, u"Grand Total: £140.50"_s};
+        QTest::addRow("USD, de_DE") << u"de_DE"_s << u"USD"_s
+                                    << QStringList{u"$40"_s, u"140,00\u00a0$"_s,
+                                                   u"Grand Total: 140,50\u00a0$"_s};
+        QTest::addRow("CHF, en_US: a code written as its code")
+            << u"en_US"_s << u"CHF"_s << QStringList{u"CHF40"_s, u"CHF140.00"_s, u"Grand Total: CHF140.50"_s};
+        QTest::addRow("none, en_GB: as without settings")
+            << u"en_GB"_s << QString() << QStringList{u"$40"_s, u"$140.00"_s, u"Grand Total: $140.50"_s};
+    }
+
+    void currencyCodes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, currency);
+        QFETCH(QStringList, expected);
+        QLocale::setDefault(QLocale(locale));
+        report::JobDatabaseReferences refs;
+        const Outcome outcome =
+            run(database(description(
+                    u"3\t7\tDesign\t2\t40\t\n5\t7\tDesign\t1.5\t45\t\n6\t7\tTravel\t1\t0.5\t\n"_s)),
+                u"7"_s, refs, {}, std::nullopt, currency);
+        QCOMPARE(outcome.error, 0);
+        const Grid rows = sorted(outcome.rows);
+        QCOMPARE((QStringList{rows[0][2], rows[0][3], outcome.grandTotal}), expected);
     }
 
     // A second run on the same form starts from an empty grid and zero totals,
