@@ -52,6 +52,10 @@ int main(int argc, char *argv[])
     // A command, an option of the tool's or a mistake starts the command line;
     // no argument or one database opens the window.
     const QStringList arguments = programArguments(argc, argv);
+    // Where the program's settings live, for the window and the commands alike:
+    // ~/.config/Vornel/vornel-invoicing.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Vornel"));
+    QCoreApplication::setApplicationName(QStringLiteral("vornel-invoicing"));
     if (cli::isCommandLine(arguments)) {
         QCoreApplication app(argc, argv);
         // The seller file and the template lie beside the program.
@@ -70,9 +74,6 @@ int main(int argc, char *argv[])
 #endif
 
     QApplication app(argc, argv);
-    // Where the program's settings live: ~/.config/Vornel/vornel-invoicing.conf.
-    QCoreApplication::setOrganizationName(QStringLiteral("Vornel"));
-    QCoreApplication::setApplicationName(QStringLiteral("vornel-invoicing"));
     // Desktops match the window to the installed menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vornel.Invoicing"));
 

@@ -1,6 +1,8 @@
 #include "cli/cli.h"
 
 #include "addresses/addresses.h"
+#include "cli/invoiceregister.h"
+#include "cli/settingsoptions.h"
 #include "invoice/htmlinvoice.h"
 #include "invoice/pdfinvoice.h"
 #include "jobdb/jobqueries.h"
@@ -28,17 +30,33 @@ constexpr int ExitUsage = 2;
 
 const char *const usageText =
     "usage: vornel-invoicing list DATABASE\n"
-    "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]... [--numbers HOW]\n"
+    "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
     "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf|--html]\n"
-    "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW]\n"
+    "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
     "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf|--html]\n"
-    "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW]\n"
+    "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
+    "       vornel-invoicing register DATABASE [-o FILE.csv|-] [--force] [--from INVOICE] [--to INVOICE]\n"
+    "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
     "       vornel-invoicing [DATABASE]\n"
     "       vornel-invoicing --help | --version\n"
+    "SETTINGS: [--settings FILE] [--tax-rate PERCENT] [--due-days DAYS] [--currency CODE]\n"
     "Without a command the program opens its window, on DATABASE when one is named.\n"
     "export writes PDF with --pdf and HTML with --html; without either, a FILE\n"
     "ending in .pdf gets PDF and any other HTML. A mistake on the command line\n"
     "exits with 2, a failed command with 1.\n"
+    "\n"
+    "register writes one CSV record (UTF-8) per billable invoice, from INVOICE to\n"
+    "INVOICE when given, to FILE or standard output: Number, Invoice Date, Customer,\n"
+    "Net, Tax Rate (percent), Tax, Gross, Currency, Due Date; amounts with a decimal\n"
+    "point, days as YYYY-MM-DD. An invoice whose report fails is named on standard\n"
+    "error and left out, and the command exits with 1.\n"
+    "\n"
+    "Tax, payment and currency facts come from invoice.ini beside the program, then\n"
+    "the [Seller], [Payment] and [Invoice] groups of ~/.config/Vornel/vornel-invoicing.conf,\n"
+    "then --settings FILE, each over the ones before, with customers.csv beside each;\n"
+    "--tax-rate, --due-days and --currency override them all for one run (an empty\n"
+    "value unsets the fact). show prints Net Total, Tax and Gross Total when a tax\n"
+    "rate applies. Numbers in the settings stands in for --numbers.\n"
     "\n"
     "Hours and prices are read as the database writes them: as the locale does\n"
     "when it reads them all, else with a decimal point (1234.5), else with a\n"
@@ -110,7 +128,8 @@ int reportFailure(const platform::Error &error)
 // failed, where no line around it says so.
 invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString &invoiceText,
                                      const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
-                                     std::optional<platform::NumberConvention> numbers, bool nameInvoice,
+                                     std::optional<platform::NumberConvention> numbers,
+                                     const QString &currencyCode, bool nameInvoice,
                                      const QDate &date = QDate::currentDate())
 {
     report::InvoiceReport shown;
@@ -118,8 +137,8 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
     // A text that is no number says so itself; it needs no database.
     jobdb::invoiceNumber(invoiceText);
     try {
-        report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown,
-                                 numbers);
+        report::runInvoiceReport(jobdb::DBEngine(), refs, databasePath, invoiceText, jobFiles, shown, numbers,
+                                 currencyCode);
     } catch (const platform::Error &error) {
         if (!nameInvoice)
             throw;
@@ -143,32 +162,40 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
             {}};
 }
 
+// Refuses a FILE that a command may not write: the program's own files, a
+// folder, an existing regular file without --force. "-" is standard output.
+void checkOutputFile(const QString &file, const QString &programFolder, bool force)
+{
+    if (file == QLatin1String("-"))
+        return;
+    invoice::checkNotProgramFile(file, programFolder);
+    const QFileInfo target(file);
+    // A folder is no file to replace, whatever --force says.
+    if (target.isDir())
+        throw platform::namingPath(platform::runtimeError(platform::ErrorNumber::PathFileAccessError), file);
+    // Only a regular file is ever replaced; a device or a FIFO is written
+    // where it is, so it needs no --force.
+    if (!force && target.isFile())
+        throw platform::Error(
+            platform::ErrorNumber::FileAlreadyExists,
+            QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
+}
+
 // What the window's Save writes after start-up and a pick of `invoiceText`.
 // FILE "-" is standard output. With a renderer, the same invoice as PDF.
 void exportInvoice(const QString &programFolder, const QString &databasePath, const QString &invoiceText,
                    const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
+                   const settings::SettingsLayers &settings,
                    std::optional<platform::NumberConvention> numbers, bool nameInvoice, const QString &file,
                    bool force, const QDate &date, platform::FileSync sync = platform::FileSync::EachFile,
                    pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
-    if (!toStandardOutput) {
-        invoice::checkNotProgramFile(file, programFolder);
-        const QFileInfo target(file);
-        // A folder is no file to replace, whatever --force says.
-        if (target.isDir())
-            throw platform::namingPath(platform::runtimeError(platform::ErrorNumber::PathFileAccessError),
-                                       file);
-        // Only a regular file is ever replaced; a device or a FIFO is written
-        // where it is, so it needs no --force.
-        if (!force && target.isFile())
-            throw platform::Error(
-                platform::ErrorNumber::FileAlreadyExists,
-                QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
-    }
-    const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(
-        reportedInvoice(databasePath, invoiceText, seller, jobFiles, numbers, nameInvoice, date),
-        programFolder);
+    checkOutputFile(file, programFolder, force);
+    invoice::InvoiceData shown = reportedInvoice(databasePath, invoiceText, seller, jobFiles, numbers,
+                                                 settings.settings.currency, nameInvoice, date);
+    fillInvoiceFacts(shown, settings);
+    const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(shown, programFolder);
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
         if (toStandardOutput)
@@ -271,6 +298,8 @@ struct ShowOptions
     QString database;
     QString invoice;
     ReportOptions report;
+    SettingsOptions settings;
+    QString programFolder; // the program's, not an option
 };
 
 struct ExportOptions
@@ -280,12 +309,35 @@ struct ExportOptions
     QString file;
     QString directory;
     ReportOptions report;
+    SettingsOptions settings;
     QDate date;
     QString programFolder; // the program's, not an option
     bool all = false;
     bool force = false;
     bool pdf = false;
 };
+
+struct RegisterOptions
+{
+    QString database;
+    QString file;                   // -o; "-" or none: standard output
+    std::optional<double> from, to; // the range of invoice numbers, each end included
+    ReportOptions report;
+    SettingsOptions settings;
+    QDate date;
+    QString programFolder; // the program's, not an option
+    bool force = false;
+};
+
+// The day the invoices are made: --date, else today.
+bool parseDate(const QCommandLineParser &parser, const QCommandLineOption &option, QDate &date,
+               QString &problem)
+{
+    date = parser.isSet(option) ? QDate::fromString(parser.value(option), Qt::ISODate) : QDate::currentDate();
+    if (!date.isValid())
+        problem = QStringLiteral("--date takes a day as YYYY-MM-DD, not '%1'").arg(parser.value(option));
+    return date.isValid();
+}
 
 std::optional<ListOptions> parseList(const QStringList &args, QString &problem)
 {
@@ -303,6 +355,7 @@ std::optional<ShowOptions> parseShow(const QStringList &args, QString &problem)
 {
     QCommandLineParser parser;
     ReportOptions::addTo(parser);
+    SettingsOptions::addTo(parser);
     if (!parse(parser, QStringLiteral("show"), args, problem))
         return std::nullopt;
     const QStringList positional = parser.positionalArguments();
@@ -310,8 +363,8 @@ std::optional<ShowOptions> parseShow(const QStringList &args, QString &problem)
         problem = QStringLiteral("show takes DATABASE and INVOICE");
         return std::nullopt;
     }
-    ShowOptions options{positional[0], positional[1], {}};
-    if (!options.report.readFrom(parser, problem))
+    ShowOptions options{positional[0], positional[1], {}, {}, {}};
+    if (!options.report.readFrom(parser, problem) || !options.settings.readFrom(parser, problem))
         return std::nullopt;
     return options;
 }
@@ -348,6 +401,7 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     QCommandLineParser parser;
     parser.addOptions({file, directory, all, force, pdf, html, date});
     ReportOptions::addTo(parser);
+    SettingsOptions::addTo(parser);
     if (!parse(parser, QStringLiteral("export"), args, problem))
         return std::nullopt;
 
@@ -356,12 +410,8 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     options.directory = parser.value(directory);
     options.all = parser.isSet(all);
     options.force = parser.isSet(force);
-    options.date =
-        parser.isSet(date) ? QDate::fromString(parser.value(date), Qt::ISODate) : QDate::currentDate();
-    if (!options.date.isValid()) {
-        problem = QStringLiteral("--date takes a day as YYYY-MM-DD, not '%1'").arg(parser.value(date));
+    if (!parseDate(parser, date, options.date, problem))
         return std::nullopt;
-    }
     const QStringList positional = parser.positionalArguments();
     const bool one =
         !options.all && positional.size() == 2 && !options.file.isEmpty() && options.directory.isEmpty();
@@ -373,12 +423,59 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     }
     const std::optional<bool> pdfWanted =
         pdfOutput(parser.isSet(pdf), parser.isSet(html), options.file, problem);
-    if (!pdfWanted || !options.report.readFrom(parser, problem))
+    if (!pdfWanted || !options.report.readFrom(parser, problem) ||
+        !options.settings.readFrom(parser, problem))
         return std::nullopt;
     options.pdf = *pdfWanted;
     options.database = positional[0];
     if (one)
         options.invoice = positional[1];
+    return options;
+}
+
+// --from or --to, read as the invoice box reads an invoice number.
+bool parseInvoiceBound(const QCommandLineParser &parser, const QCommandLineOption &option,
+                       std::optional<double> &bound, QString &problem)
+{
+    if (!parser.isSet(option))
+        return true;
+    try {
+        bound = jobdb::invoiceNumber(parser.value(option));
+        return true;
+    } catch (const platform::Error &) {
+        problem = QStringLiteral("--%1 takes an invoice number, not '%2'")
+                      .arg(option.names().constFirst(), parser.value(option));
+        return false;
+    }
+}
+
+std::optional<RegisterOptions> parseRegister(const QStringList &args, QString &problem)
+{
+    const QCommandLineOption file(QStringLiteral("o"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption force(QStringLiteral("force"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("INVOICE"));
+    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("INVOICE"));
+    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+    QCommandLineParser parser;
+    parser.addOptions({file, force, from, to, date});
+    ReportOptions::addTo(parser);
+    SettingsOptions::addTo(parser);
+    if (!parse(parser, QStringLiteral("register"), args, problem))
+        return std::nullopt;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1) {
+        problem = QStringLiteral("register takes one DATABASE");
+        return std::nullopt;
+    }
+    RegisterOptions options;
+    options.database = positional[0];
+    options.file = parser.isSet(file) ? parser.value(file) : QStringLiteral("-");
+    options.force = parser.isSet(force);
+    if (!parseInvoiceBound(parser, from, options.from, problem) ||
+        !parseInvoiceBound(parser, to, options.to, problem) ||
+        !parseDate(parser, date, options.date, problem) || !options.report.readFrom(parser, problem) ||
+        !options.settings.readFrom(parser, problem))
+        return std::nullopt;
     return options;
 }
 
@@ -389,20 +486,35 @@ int listCommand(const ListOptions &options)
     return 0;
 }
 
+// The amounts the invoice's tax placeholders show, only where a tax rate applies.
+void printTaxLines(const invoice::InvoiceFacts &facts)
+{
+    if (facts.taxRate.isEmpty())
+        return;
+    out() << "Net Total: " << facts.netTotal << "\n"
+          << "Tax: " << facts.taxTotal << "\n"
+          << "Gross Total: " << facts.grossTotal << "\n";
+}
+
 int showCommand(const ShowOptions &options)
 {
+    const settings::SettingsLayers settings = loadCommandSettings(options.settings, options.programFolder);
     platform::WindowsPathFinder jobFiles(
         platform::WindowsPathPlaces::forDatabase(options.database, options.report.jobFolders));
-    const invoice::InvoiceData shown =
-        reportedInvoice(options.database, options.invoice, {}, jobFiles, options.report.numbers, true);
+    invoice::InvoiceData shown = reportedInvoice(options.database, options.invoice, {}, jobFiles,
+                                                 numbersToRead(options.report.numbers, settings.settings),
+                                                 settings.settings.currency, true);
+    fillInvoiceFacts(shown, settings);
     for (const platform::ReportRow &row : shown.rows)
         out() << row.service << "\t" << row.hours << "\t" << row.price << "\t" << row.total << "\n";
     out() << shown.totalLabel << "\n" << shown.totalHoursLabel << "\n";
+    printTaxLines(shown.facts);
     return 0;
 }
 
 int exportAll(const ExportOptions &options, const platform::Address &seller,
-              platform::WindowsPathFinder &jobFiles, pdf::Renderer *renderer)
+              platform::WindowsPathFinder &jobFiles, const settings::SettingsLayers &settings,
+              pdf::Renderer *renderer)
 {
     // The list first: a database that cannot be read leaves no new folder behind.
     const QStringList entries = invoiceList(options.database);
@@ -419,9 +531,9 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
                               .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
         try {
             // One sync for the whole folder below instead of one per file.
-            exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles,
-                          options.report.numbers, false, file, options.force, options.date,
-                          platform::FileSync::Later, renderer);
+            exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles, settings,
+                          numbersToRead(options.report.numbers, settings.settings), false, file,
+                          options.force, options.date, platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -461,6 +573,8 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
 
 int exportCommand(const ExportOptions &options)
 {
+    // Settings first: a bad one leaves nothing written.
+    const settings::SettingsLayers settings = loadCommandSettings(options.settings, options.programFolder);
     const platform::Address seller = loadSeller(options.programFolder);
     // One renderer for the whole run; it starts with the first PDF.
     std::optional<pdf::Renderer> renderer;
@@ -471,12 +585,51 @@ int exportCommand(const ExportOptions &options)
     platform::WindowsPathFinder jobFiles(
         platform::WindowsPathPlaces::forDatabase(options.database, options.report.jobFolders));
     if (options.invoice) {
-        exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles,
-                      options.report.numbers, true, options.file, options.force, options.date,
-                      platform::FileSync::EachFile, pdfRenderer);
+        exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles, settings,
+                      numbersToRead(options.report.numbers, settings.settings), true, options.file,
+                      options.force, options.date, platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
-    return exportAll(options, seller, jobFiles, pdfRenderer);
+    return exportAll(options, seller, jobFiles, settings, pdfRenderer);
+}
+
+// One record per billable invoice in the range. An invoice whose report fails
+// is named on standard error and left out; the others are written all the same.
+int registerCommand(const RegisterOptions &options)
+{
+    // Settings and the target first: a bad one leaves nothing written.
+    const settings::SettingsLayers settings = loadCommandSettings(options.settings, options.programFolder);
+    checkOutputFile(options.file, options.programFolder, options.force);
+    const std::optional<platform::NumberConvention> numbers =
+        numbersToRead(options.report.numbers, settings.settings);
+    platform::WindowsPathFinder jobFiles(
+        platform::WindowsPathPlaces::forDatabase(options.database, options.report.jobFolders));
+    QString text = registerHeader();
+    int inRange = 0, failed = 0;
+    for (const QString &entry : invoiceList(options.database)) {
+        const double number = jobdb::invoiceNumber(entry);
+        if ((options.from && number < *options.from) || (options.to && number > *options.to))
+            continue;
+        ++inRange;
+        try {
+            text += registerRecord(reportedInvoice(options.database, entry, {}, jobFiles, numbers,
+                                                   settings.settings.currency, false, options.date),
+                                   settings);
+        } catch (...) {
+            ++failed;
+            err() << errorLine(platform::errorFromCurrentException()) << " (invoice " << entry << ")\n";
+        }
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (options.file == QLatin1String("-"))
+        platform::writeStandardOutput(bytes);
+    else
+        platform::writeBinaryFile(options.file, bytes);
+    if (failed == 0)
+        return 0;
+    err() << QStringLiteral("%1 of %2 invoices left out of the register").arg(failed).arg(inRange) << "\n";
+    err().flush();
+    return ExitFailure;
 }
 
 // Parses the command's options, then runs it; a usage error exits with 2.
@@ -493,7 +646,8 @@ int runCommand(std::optional<Options> (*parseOptions)(const QStringList &, QStri
 
 bool isCommandWord(const QString &word)
 {
-    return word == QLatin1String("list") || word == QLatin1String("show") || word == QLatin1String("export");
+    return word == QLatin1String("list") || word == QLatin1String("show") ||
+           word == QLatin1String("export") || word == QLatin1String("register");
 }
 
 } // namespace
@@ -525,13 +679,27 @@ int run(const QStringList &arguments, const QString &programFolder)
         } else if (command == QLatin1String("list")) {
             status = runCommand<ListOptions>(parseList, listCommand, rest);
         } else if (command == QLatin1String("show")) {
-            status = runCommand<ShowOptions>(parseShow, showCommand, rest);
+            status = runCommand<ShowOptions>(
+                parseShow,
+                [&](ShowOptions options) {
+                    options.programFolder = programFolder;
+                    return showCommand(options);
+                },
+                rest);
         } else if (command == QLatin1String("export")) {
             status = runCommand<ExportOptions>(
                 parseExport,
                 [&](ExportOptions options) {
                     options.programFolder = programFolder;
                     return exportCommand(options);
+                },
+                rest);
+        } else if (command == QLatin1String("register")) {
+            status = runCommand<RegisterOptions>(
+                parseRegister,
+                [&](RegisterOptions options) {
+                    options.programFolder = programFolder;
+                    return registerCommand(options);
                 },
                 rest);
         } else if (command.startsWith(u'-')) {

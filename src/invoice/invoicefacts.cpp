@@ -20,9 +20,6 @@ std::optional<settings::TaxKind> taxKindOf(const settings::InvoiceSettings &sett
     return std::nullopt;
 }
 
-namespace {
-
-// The rate the amounts are taxed at: none without a kind.
 std::optional<money::Decimal> taxRateOf(const settings::InvoiceSettings &settings,
                                         const std::optional<settings::Customer> &customer)
 {
@@ -33,6 +30,8 @@ std::optional<money::Decimal> taxRateOf(const settings::InvoiceSettings &setting
         return money::Decimal::parse(settings.taxRate);
     return money::Decimal::parse(u"0");
 }
+
+namespace {
 
 QString moneyOf(qint64 cents, const QString &currencyCode)
 {

@@ -14,6 +14,11 @@ namespace invoice {
 std::optional<settings::TaxKind> taxKindOf(const settings::InvoiceSettings &settings,
                                            const std::optional<settings::Customer> &customer);
 
+// The rate, in percent, the invoice's amounts are taxed at: the rate for a
+// standard kind, 0 for the other kinds; nothing without a kind.
+std::optional<money::Decimal> taxRateOf(const settings::InvoiceSettings &settings,
+                                        const std::optional<settings::Customer> &customer);
+
 // The invoice's amounts as EN 16931 counts them: a standard kind taxes at the
 // rate, the other kinds at 0; no kind and no rate, no tax at all.
 money::InvoiceAmounts invoiceAmountsOf(const QList<money::InvoiceLine> &lines,

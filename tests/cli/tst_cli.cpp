@@ -113,6 +113,8 @@ class TestCli : public QObject
             env.remove(QLatin1String(name));
         // Where job files are looked for under Wine: no such folder here.
         env.insert(QStringLiteral("WINEPREFIX"), path(QStringLiteral("wine")));
+        // The user's own invoice settings would change what the commands print.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         process.setProcessEnvironment(env);
         process.start(program, arguments);
         RunResult result;
