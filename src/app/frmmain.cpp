@@ -5,6 +5,7 @@
 #include "app/invoiceworker.h"
 #include "app/widgetcontrols.h"
 #include "invoice/htmlinvoice.h"
+#include "invoice/invoicefacts.h"
 #include "platform/ui/qtprintdialogbackend.h"
 
 #include <QApplication>
@@ -128,6 +129,11 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
 
     connect(cboInvoices, &InvoiceComboBox::Click, this, &frmMain::cboInvoices_Click);
     connect(cmdSaveInvoice, &QPushButton::clicked, this, &frmMain::cmdSaveInvoice_Click);
+    // Another name may be another customer, taxed another way.
+    connect(txtSoldTo1, &QLineEdit::textEdited, this, [this] {
+        platform::runGuarded(
+            m_err, [this] { showInvoiceAmounts(); }, [this] { reportPositiveError(); });
+    });
 }
 
 frmMain::~frmMain()
@@ -148,17 +154,24 @@ platform::Address frmMain::shownAddress(QLineEdit *const (&boxes)[5]) const
     return {boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text(), boxes[4]->text()};
 }
 
+std::optional<settings::Customer> frmMain::customerOnShow() const
+{
+    return settings::findCustomer(m_invoiceSettings.customers, txtSoldTo1->text());
+}
+
 invoice::InvoiceData frmMain::shownInvoice() const
 {
-    return {cboInvoices->currentText(),
-            shownAddress(soldToBoxes),
-            shownAddress(soldByBoxes),
-            reportRows(*lvReport),
-            lblTotal->text(),
-            lblTotalHours->text(),
-            QDate::currentDate(),
-            m_lastReport ? m_lastReport->lines : QList<money::InvoiceLine>(),
-            {}};
+    invoice::InvoiceData shown{cboInvoices->currentText(),
+                               shownAddress(soldToBoxes),
+                               shownAddress(soldByBoxes),
+                               reportRows(*lvReport),
+                               lblTotal->text(),
+                               lblTotalHours->text(),
+                               QDate::currentDate(),
+                               m_lastReport ? m_lastReport->lines : QList<money::InvoiceLine>(),
+                               {}};
+    shown.facts = invoice::invoiceFacts(shown, m_invoiceSettings.settings, customerOnShow());
+    return shown;
 }
 
 void frmMain::showAddress(QLineEdit *const (&boxes)[5], const platform::Address &address)
@@ -176,8 +189,10 @@ void frmMain::showReport(const report::InvoiceReport &shown)
         addReportRow(*lvReport, row);
     if (shown.customer)
         showAddress(soldToBoxes, *shown.customer);
-    if (shown.totalLabel)
+    if (shown.totalLabel) {
         lblTotal->setText(*shown.totalLabel);
+        m_shownLines = shown.lines;
+    }
     if (shown.totalHoursLabel)
         lblTotalHours->setText(*shown.totalHoursLabel);
     // The note belongs to the Sold To block on show, and goes with it.
@@ -189,6 +204,7 @@ void frmMain::showReport(const report::InvoiceReport &shown)
         else
             statusBar()->clearMessage();
     }
+    showInvoiceAmounts();
 }
 
 void frmMain::reportPositiveError()
@@ -215,6 +231,8 @@ void frmMain::Load(const QString &databasePath)
                 addresses::loadSellerAddress(seller, m_programFolder);
             },
             [this] { reportPositiveError(); });
+        platform::runGuarded(
+            m_err, [this] { loadInvoiceSettings(); }, [this] { reportPositiveError(); });
         cboInvoices->setFocus();
     });
 }

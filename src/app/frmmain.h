@@ -5,6 +5,7 @@
 #include "platform/errorbox.h"
 #include "platform/printdialog.h"
 #include "report/report.h"
+#include "settings/settingslayers.h"
 
 #include <QImage>
 #include <QList>
@@ -70,6 +71,7 @@ private:
     void createControls();
     void createFrames(QWidget *client);
     void createReportList(QWidget *client);
+    void createAmountLabels(QWidget *client);
     void createMenu();
 
     void mnuOpen_Click();
@@ -80,6 +82,8 @@ private:
     void fillRecentMenu();
     void addToRecentDatabases();
     void mnuJobFiles_Click();
+    void mnuInvoiceSettings_Click();
+    void mnuCustomerDetails_Click();
     void GetInvoices();
     void cboInvoices_Click();
     void cmdSaveInvoice_Click();
@@ -97,6 +101,16 @@ private:
     void workerAnswered(const std::function<void()> &finish, const std::function<void()> &check);
     // Runs `next` now, or after the command on the worker has ended.
     void whenIdle(std::function<void()> next);
+
+    // Reads the invoice settings afresh: invoice.ini beside the program, then
+    // the user's settings file, each with its customers.csv. A bad file leaves
+    // the window without settings, as it is without any, and is the error.
+    void loadInvoiceSettings();
+    // The customers.csv row of the customer whose name line is on show.
+    std::optional<settings::Customer> customerOnShow() const;
+    // Net, tax and gross of the lines on show, as the invoice will say them;
+    // shown below the totals only while a tax rate applies.
+    void showInvoiceAmounts();
 
     // What the worker's answers show.
     void showReport(const report::InvoiceReport &shown);
@@ -133,6 +147,9 @@ private:
         QList<money::InvoiceLine> lines; // the exact amounts of its rows
     };
     std::optional<ReportOf> m_lastReport;
+    // The exact amounts of the rows on show, which the totals sum.
+    QList<money::InvoiceLine> m_shownLines;
+    settings::SettingsLayers m_invoiceSettings;
     // Where the user keeps the job files of this database; remembered per database.
     QString m_jobFilesFolder;
     platform::CommonDialog cdOpenDatabase;
@@ -166,10 +183,15 @@ private:
     QLineEdit *txtSoldBy1 = nullptr;
     QLabel *Label3 = nullptr;
     QPushButton *cmdSaveInvoice = nullptr;
+    QLabel *lblNetTotal = nullptr;
+    QLabel *lblTaxTotal = nullptr;
+    QLabel *lblGrossTotal = nullptr;
 
     QAction *mnuOpen = nullptr;
     QMenu *mnuRecent = nullptr;
     QAction *mnuJobFiles = nullptr;
+    QAction *mnuInvoiceSettings = nullptr;
+    QAction *mnuCustomerDetails = nullptr;
     QAction *mnuSave = nullptr;
     QAction *mnuPreview = nullptr;
     QAction *mnuExportPdf = nullptr;

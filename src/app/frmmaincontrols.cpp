@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 
 #include "app/widgetcontrols.h"
+#include "invoice/invoicefacts.h"
 #include "platform/ui/qtprintdialogbackend.h"
 
 #include <QAction>
@@ -32,6 +33,10 @@ constexpr double WindowFontPointSize = 7.5;
 // The client area below the menu bar, in twips.
 constexpr int ClientWidth = 6435;
 constexpr int ClientHeight = 6285;
+// The row of net, tax and gross below the totals; the client area grows by it
+// while it shows, so that without a tax rate the window is as it always was.
+constexpr int AmountRowTop = 6135;
+constexpr int AmountRowHeight = 255;
 
 QLineEdit *addTextBox(QWidget *parent, const char *name, const QRect &geometry)
 {
@@ -107,6 +112,10 @@ void frmMain::createMenu()
     fillRecentMenu();
     mnuJobFiles = mnuFile->addAction(QStringLiteral("&Job Files Folder..."));
     mnuJobFiles->setObjectName(QStringLiteral("mnuJobFiles"));
+    mnuInvoiceSettings = mnuFile->addAction(QStringLiteral("&Invoice Settings..."));
+    mnuInvoiceSettings->setObjectName(QStringLiteral("mnuInvoiceSettings"));
+    mnuCustomerDetails = mnuFile->addAction(QStringLiteral("&Customer Details..."));
+    mnuCustomerDetails->setObjectName(QStringLiteral("mnuCustomerDetails"));
     mnuSave = mnuFile->addAction(QStringLiteral("&Save Invoice"));
     mnuSave->setObjectName(QStringLiteral("mnuSave"));
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -132,6 +141,8 @@ void frmMain::createMenu()
             [this, mnuFile] { menuBar()->setActiveAction(mnuFile->menuAction()); });
     connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
     connect(mnuJobFiles, &QAction::triggered, this, &frmMain::mnuJobFiles_Click);
+    connect(mnuInvoiceSettings, &QAction::triggered, this, &frmMain::mnuInvoiceSettings_Click);
+    connect(mnuCustomerDetails, &QAction::triggered, this, &frmMain::mnuCustomerDetails_Click);
     // The menu item saves the way the button does.
     connect(mnuSave, &QAction::triggered, this, &frmMain::cmdSaveInvoice_Click);
     connect(mnuPreview, &QAction::triggered, this, &frmMain::mnuPreview_Click);
@@ -192,6 +203,8 @@ void frmMain::createControls()
     cmdSaveInvoice->setGeometry(twips(4920, 200, 1215, 375));
     cmdSaveInvoice->setAutoDefault(false);
 
+    createAmountLabels(client);
+
     // Tab index order; labels and frames take no focus.
     QWidget *const tabOrder[] = {cboInvoices,    lvReport,   txtSoldTo1,    txtSoldToPhone, txtSoldTo2,
                                  txtSoldTo3,     txtSoldTo4, txtSoldBy4,    txtSoldBy3,     txtSoldBy2,
@@ -245,4 +258,33 @@ void frmMain::createReportList(QWidget *client)
         lvReport->setColumnWidth(column, twips(0, 0, columnWidths[column], 0).width());
         lvReport->headerItem()->setTextAlignment(column, columnAlignments[column]);
     }
+}
+
+// Net, tax and gross below the totals they follow from: net to the left,
+// gross under the grand total.
+void frmMain::createAmountLabels(QWidget *client)
+{
+    lblNetTotal = addTotalLabel(client, "lblNetTotal", twips(960, AmountRowTop, 1575, AmountRowHeight));
+    lblTaxTotal = addTotalLabel(client, "lblTaxTotal", twips(2760, AmountRowTop, 1575, AmountRowHeight));
+    lblGrossTotal = addTotalLabel(client, "lblGrossTotal", twips(4560, AmountRowTop, 1575, AmountRowHeight));
+    for (QLabel *label : {lblNetTotal, lblTaxTotal, lblGrossTotal})
+        label->hide();
+}
+
+void frmMain::showInvoiceAmounts()
+{
+    invoice::InvoiceData shown = shownInvoice();
+    shown.lines = m_shownLines;
+    const invoice::InvoiceFacts facts =
+        invoice::invoiceFacts(shown, m_invoiceSettings.settings, customerOnShow());
+    // Only beside the totals of a report, and only when the invoice will carry a tax line.
+    const bool taxed = !lblTotal->text().isEmpty() && !facts.taxRate.isEmpty();
+    lblNetTotal->setText(taxed ? QStringLiteral("Net Total: ") + facts.netTotal : QString());
+    lblTaxTotal->setText(taxed ? QStringLiteral("Tax (%1): %2").arg(facts.taxRate, facts.taxTotal)
+                               : QString());
+    lblGrossTotal->setText(taxed ? QStringLiteral("Gross Total: ") + facts.grossTotal : QString());
+    for (QLabel *label : {lblNetTotal, lblTaxTotal, lblGrossTotal})
+        label->setVisible(taxed);
+    centralWidget()->setFixedSize(
+        twips(0, 0, ClientWidth, ClientHeight + (taxed ? AmountRowHeight : 0)).size());
 }

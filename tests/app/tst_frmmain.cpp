@@ -1,7 +1,11 @@
+#include "app/frmcustomerdetails.h"
+#include "app/frminvoicesettings.h"
 #include "app/frmmain.h"
 #include "app/frmpreview.h"
 #include "app/invoiceprinting.h"
 #include "cli/cli.h"
+#include "invoice/htmlinvoice.h"
+#include "settings/customers.h"
 #include "support/fixturedb.h"
 #include "support/jobfile.h"
 #include "support/pdftools.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -160,6 +165,44 @@ QString spokenName(QAccessibleInterface *control)
     return {};
 }
 
+// Triggers `item` and acts on the modal dialog it opens; a dialog that `act`
+// leaves open (a failed check) is cancelled. Whether the dialog showed.
+template <class Dialog> bool actOnDialog(QAction *item, const std::function<void(Dialog &)> &act)
+{
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        seen = true;
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start(20);
+    item->trigger();
+    return seen;
+}
+
+QPushButton *okButton(const QDialog &dialog)
+{
+    return dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttons"))->button(QDialogButtonBox::Ok);
+}
+
+void retype(QLineEdit *box, const QString &text)
+{
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_frmMain : public QObject
@@ -231,10 +274,39 @@ private slots:
     void pdfCommandsReadNothingOutsideTheTemplateFolder();
     void printerGetsPictures();
 
+    void amountsShownOnlyWithTaxRate_data();
+    void amountsShownOnlyWithTaxRate();
+    void savedInvoiceCarriesSettings();
+    void badSettingsFileReportedOnce();
+    void settingsDialogChecksAsTyped_data();
+    void settingsDialogChecksAsTyped();
+    void settingsDialogSavesAndUpdatesAmounts();
+    void customerDetailsSavedAndReloaded();
+    void dialogControlsNamedAndLinked_data();
+    void dialogControlsNamedAndLinked();
+
+    // Last: after Exit the application's loop is left.
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 
 private:
+    // invoice.ini beside the program, removed when the guard goes.
+    [[nodiscard]] auto programSettings(const QByteArray &text)
+    {
+        const QString path = QDir(m_programDir).filePath(QStringLiteral("invoice.ini"));
+        writeBytes(path, text);
+        return qScopeGuard([path] { QFile::remove(path); });
+    }
+    // The net, tax and gross labels' texts; empty when hidden.
+    QStringList amountLabels() const
+    {
+        QStringList texts;
+        for (const char *name : {"lblNetTotal", "lblTaxTotal", "lblGrossTotal"}) {
+            auto *label = control<QLabel>(name);
+            texts << (label->isVisibleTo(m_window.get()) ? label->text() : QString());
+        }
+        return texts;
+    }
     frmMain &startWindow(bool cancelAtStartup = true);
     void showAndActivate();
     template <class T> T *control(const char *name) const
@@ -328,8 +400,10 @@ void tst_frmMain::init()
     m_dialog.onShow = nullptr;
     m_box.messages.clear();
     m_box.waitCursorShown = false;
-    // Each test starts as on a first run: no recent databases, no folders kept.
+    // Each test starts as on a first run: no recent databases, no folders kept,
+    // no invoice settings of the user's.
     QSettings().clear();
+    QFile::remove(settings::customersFileBeside(QSettings().fileName()));
 }
 
 void tst_frmMain::cleanup()
@@ -1305,8 +1379,8 @@ void tst_frmMain::tabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != start);
     QCOMPARE(order, expected);
-    for (const char *name :
-         {"Label1", "Label2", "Label3", "lblTotal", "lblTotalHours", "Frame2_0", "Frame2_1"})
+    for (const char *name : {"Label1", "Label2", "Label3", "lblTotal", "lblTotalHours", "lblNetTotal",
+                             "lblTaxTotal", "lblGrossTotal", "Frame2_0", "Frame2_1"})
         QCOMPARE(control<QWidget>(name)->focusPolicy(), Qt::NoFocus);
 }
 
@@ -1323,16 +1397,20 @@ void tst_frmMain::menu_data()
                                  << "Open &Recent" << QKeySequence();
     QTest::addRow("Job Files Folder") << 2 << "mnuJobFiles"
                                       << "&Job Files Folder..." << QKeySequence();
-    QTest::addRow("Save") << 3 << "mnuSave"
+    QTest::addRow("Invoice Settings") << 3 << "mnuInvoiceSettings"
+                                      << "&Invoice Settings..." << QKeySequence();
+    QTest::addRow("Customer Details") << 4 << "mnuCustomerDetails"
+                                      << "&Customer Details..." << QKeySequence();
+    QTest::addRow("Save") << 5 << "mnuSave"
                           << "&Save Invoice" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::addRow("Preview") << 4 << "mnuPreview"
+    QTest::addRow("Preview") << 6 << "mnuPreview"
                              << "Pre&view Invoice..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-    QTest::addRow("Export PDF") << 5 << "mnuExportPdf"
+    QTest::addRow("Export PDF") << 7 << "mnuExportPdf"
                                 << "&Export PDF..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
-    QTest::addRow("Print") << 6 << "mnuPrint"
+    QTest::addRow("Print") << 8 << "mnuPrint"
                            << "&Print Invoice..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-    QTest::addRow("separator") << 7 << "mnuBlank" << QString() << QKeySequence();
-    QTest::addRow("Exit") << 8 << "mnuExit"
+    QTest::addRow("separator") << 9 << "mnuBlank" << QString() << QKeySequence();
+    QTest::addRow("Exit") << 10 << "mnuExit"
                           << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
@@ -1347,7 +1425,7 @@ void tst_frmMain::menu()
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar.first()->text(), QStringLiteral("&File"));
     const QList<QAction *> items = bar.first()->menu()->actions();
-    QCOMPARE(items.size(), 9);
+    QCOMPARE(items.size(), 11);
     QAction *item = items[position];
     QCOMPARE(item->objectName(), name);
     QCOMPARE(item->isSeparator(), text.isEmpty());
@@ -1515,9 +1593,19 @@ void tst_frmMain::captionsFit()
                  sample.box);
         QVERIFY2(needed.height() <= box->height(), sample.box);
     }
-    for (const char *name : {"lblTotal", "lblTotalHours"}) {
+    const struct
+    {
+        const char *label;
+        const char *text;
+    } totals[] = {{"lblTotal", "Grand Total: $9,999.99"},
+                  {"lblTotalHours", "Grand Total: $9,999.99"},
+                  {"lblNetTotal", "Net Total: $9,999.99"},
+                  {"lblTaxTotal", "Tax (7.75%): $9,999.99"},
+                  {"lblGrossTotal", "Gross Total: $9,999.99"}};
+    for (const auto &total : totals) {
+        const char *name = total.label;
         auto *label = control<QLabel>(name);
-        label->setText(QStringLiteral("Grand Total: $9,999.99"));
+        label->setText(QLatin1String(total.text));
         QVERIFY2(label->sizeHint().width() <= label->width(), name);
         QVERIFY2(label->sizeHint().height() <= label->height(), name);
     }
@@ -2020,6 +2108,316 @@ void tst_frmMain::exitEndsTheProgram()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!m_window->isVisible());
     QVERIFY(m_box.messages.isEmpty());
+}
+
+// Net, tax and gross show below the totals, as the invoice will say them, only
+// when a tax rate applies; the window grows by their row only then.
+void tst_frmMain::amountsShownOnlyWithTaxRate_data()
+{
+    QTest::addColumn<QByteArray>("ini"); // empty: no invoice.ini
+    QTest::addColumn<QStringList>("labels");
+    const QStringList hidden(3, QString());
+    QTest::addRow("no settings") << QByteArray() << hidden;
+    QTest::addRow("settings without a rate") << QByteArray("[Payment]\nDueDays=14\nTerms=Net 14\n") << hidden;
+    QTest::addRow("rate") << QByteArray("[Invoice]\nTaxRate=19\n")
+                          << QStringList{u"Net Total: $120.00"_s, u"Tax (19%): $22.80"_s,
+                                         u"Gross Total: $142.80"_s};
+    QTest::addRow("rate with decimals")
+        << QByteArray("[Invoice]\nTaxRate=7.55\n")
+        << QStringList{u"Net Total: $120.00"_s, u"Tax (7.55%): $9.06"_s, u"Gross Total: $129.06"_s};
+    QTest::addRow("exempt") << QByteArray("[Invoice]\nTaxKind=exempt\nTaxNote=Exempt\n")
+                            << QStringList{u"Net Total: $120.00"_s, u"Tax (0%): $0.00"_s,
+                                           u"Gross Total: $120.00"_s};
+}
+
+void tst_frmMain::amountsShownOnlyWithTaxRate()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, labels);
+    const auto removeSettings = programSettings(ini);
+    if (ini.isEmpty())
+        QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.ini")));
+    startWindowOn(m_jobsPath);
+    showAndActivate();
+    // Nothing to tax before a report.
+    QCOMPARE(amountLabels(), QStringList(3, QString()));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(429, 419));
+    pickInvoice(QStringLiteral("1001"));
+    QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
+    QCOMPARE(control<QLabel>("lblTotal")->text(), QStringLiteral("Grand Total: $120.00"));
+    QCOMPARE(amountLabels(), labels);
+    const bool shown = !labels.first().isEmpty();
+    // One row of 255 twips more, and nothing else moved.
+    QCOMPARE(m_window->centralWidget()->size(), QSize(429, shown ? 436 : 419));
+    QTRY_COMPARE(m_window->size(), m_window->minimumSize());
+    QCOMPARE(control<QWidget>("lblTotal")->geometry(), frmMain::twips(4560, 5880, 1575, 255));
+    QCOMPARE(control<QWidget>("lblNetTotal")->geometry(), frmMain::twips(960, 6135, 1575, 255));
+    QCOMPARE(control<QWidget>("lblTaxTotal")->geometry(), frmMain::twips(2760, 6135, 1575, 255));
+    QCOMPARE(control<QWidget>("lblGrossTotal")->geometry(), frmMain::twips(4560, 6135, 1575, 255));
+}
+
+// The saved invoice fills the new placeholders from the settings and the
+// lines on show.
+void tst_frmMain::savedInvoiceCarriesSettings()
+{
+    const auto removeSettings =
+        programSettings("[Seller]\nVatId=DE123456789\n"
+                        "[Payment]\nIBAN=DE89 3704 0044 0532 0130 00\nBIC=COBADEFFXXX\n"
+                        "Terms=Payable within 14 days\nDueDays=14\n"
+                        "[Invoice]\nTaxRate=19\n");
+    writeBytes(QDir(m_programDir).filePath(QStringLiteral("invoice.htm")),
+               "<p>(Number) (GrandTotal)|(NetTotal)|(TaxRate)|(TaxTotal)|(GrossTotal)|(Currency)|(DueDate)|"
+               "(PaymentTerms)|(SellerVatId)|(IBAN)|(BIC)|(Bank)</p>\r\n");
+    const auto removeTemplate =
+        qScopeGuard([this] { QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.htm"))); });
+    startWindowOn(m_jobsPath);
+    showAndActivate();
+    pickInvoice(QStringLiteral("1001"));
+    QTemporaryDir out;
+    m_dialog.choose(out.filePath(QStringLiteral("taxed.htm")));
+    control<QPushButton>("cmdSaveInvoice")->click();
+    QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
+    const QString due = invoice::invoiceDateText(QDate::currentDate().addDays(14));
+    QCOMPARE(QString::fromUtf8(fileBytes(out.filePath(QStringLiteral("taxed.htm")))),
+             u"<p>1001 $120.00|$120.00|19%|$22.80|$142.80||%1|Payable within 14 days|DE123456789|"
+             u"DE89 3704 0044 0532 0130 00|COBADEFFXXX|</p>\r\n\r\n"_s.arg(due));
+}
+
+// A bad invoice.ini is said once, naming the setting and the file; the window
+// then works as without settings.
+void tst_frmMain::badSettingsFileReportedOnce()
+{
+    const auto removeSettings =
+        programSettings("[Invoice]\nTaxRate=19\n[Payment]\nIBAN=DE89370400440532013001\n");
+    startWindowOn(m_jobsPath);
+    showAndActivate();
+    const QString file = QDir(m_programDir).filePath(QStringLiteral("invoice.ini"));
+    QCOMPARE(prompts(m_box),
+             QStringList{u"380: Invalid setting [Payment] IBAN = \"DE89370400440532013001\" in %1: the check "
+                         u"digits do not match"_s.arg(file)});
+    pickInvoice(QStringLiteral("1001"));
+    pickInvoice(QStringLiteral("2002"));
+    QCOMPARE(m_box.messages.size(), 1);
+    QCOMPARE(amountLabels(), QStringList(3, QString()));
+}
+
+// Each field is checked as it is typed: a value that cannot be used shows why
+// below it, and OK waits until it is mended.
+void tst_frmMain::settingsDialogChecksAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem"); // empty: valid
+    QTest::addRow("IBAN check digits") << "txtIban"
+                                       << "DE89 3704 0044 0532 0130 01"
+                                       << "the check digits do not match";
+    QTest::addRow("IBAN half typed") << "txtIban"
+                                     << "DE89 3704"
+                                     << "not an IBAN";
+    QTest::addRow("IBAN") << "txtIban"
+                          << "de89 3704 0044 0532 0130 00" << QString();
+    QTest::addRow("country unknown") << "txtSellerCountry"
+                                     << "XX"
+                                     << "not an ISO 3166-1 two-letter";
+    QTest::addRow("country") << "txtSellerCountry"
+                             << "de" << QString();
+    QTest::addRow("currency unknown") << "txtCurrency"
+                                      << "EUX"
+                                      << "not an ISO 4217 currency code";
+    QTest::addRow("currency") << "txtCurrency"
+                              << "eur" << QString();
+    QTest::addRow("rate above 100") << "txtTaxRate"
+                                    << "101"
+                                    << "not a percentage";
+    QTest::addRow("due days") << "txtDueDays"
+                              << "abc"
+                              << "not a whole number of days";
+}
+
+void tst_frmMain::settingsDialogChecksAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    frmInvoiceSettings dialog({}, {});
+    dialog.show();
+    QVERIFY(okButton(dialog)->isEnabled());
+    auto *box = dialog.findChild<QLineEdit *>(field);
+    QVERIFY(box);
+    auto *hint = dialog.findChild<QLabel *>(u"hint"_s + field.mid(3));
+    QVERIFY(hint);
+    QVERIFY(!hint->isVisible());
+    QTest::keyClicks(box, text);
+    QCOMPARE(okButton(dialog)->isEnabled(), problem.isEmpty());
+    QCOMPARE(hint->isVisible(), !problem.isEmpty());
+    QVERIFY2(hint->text().contains(problem), qPrintable(hint->text()));
+    QCOMPARE(box->accessibleDescription(), hint->text());
+    box->clear();
+    QVERIFY(okButton(dialog)->isEnabled());
+    QVERIFY(!hint->isVisible());
+}
+
+// The dialog edits the user's own settings: invoice.ini beside the program
+// shows through an empty field, and only what the user set is saved, beside
+// the window's other settings. The amounts follow at once.
+void tst_frmMain::settingsDialogSavesAndUpdatesAmounts()
+{
+    const auto removeSettings = programSettings("[Payment]\nTerms=Net 30\n");
+    startWindowOn(m_jobsPath);
+    showAndActivate();
+    pickInvoice(QStringLiteral("1001"));
+    QCOMPARE(amountLabels(), QStringList(3, QString()));
+
+    const bool shown = actOnDialog<frmInvoiceSettings>(
+        control<QAction>("mnuInvoiceSettings"), [](frmInvoiceSettings &dialog) {
+            auto *terms = dialog.findChild<QLineEdit *>(u"txtTerms"_s);
+            QCOMPARE(terms->text(), QString());
+            QCOMPARE(terms->placeholderText(), u"Net 30"_s);
+            retype(dialog.findChild<QLineEdit *>(u"txtIban"_s), u"DE89 3704 0044 0532 0130 01"_s);
+            retype(dialog.findChild<QLineEdit *>(u"txtTaxRate"_s), u"19"_s);
+            QVERIFY(!okButton(dialog)->isEnabled());
+            retype(dialog.findChild<QLineEdit *>(u"txtIban"_s), u"DE89 3704 0044 0532 0130 00"_s);
+            QVERIFY(okButton(dialog)->isEnabled());
+            okButton(dialog)->click();
+        });
+    QVERIFY2(shown, qPrintable(prompts(m_box).join(u'\n')));
+    QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
+    QCOMPARE(amountLabels(),
+             (QStringList{u"Net Total: $120.00"_s, u"Tax (19%): $22.80"_s, u"Gross Total: $142.80"_s}));
+
+    const QByteArray saved = fileBytes(QSettings().fileName());
+    QVERIFY2(saved.contains("[Invoice]\nTaxRate=19\n") &&
+                 saved.contains("[Payment]\nIBAN=DE89370400440532013000\n"),
+             saved.constData());
+    QVERIFY2(!saved.contains("Terms"), saved.constData());
+    // The recent databases stay.
+    QVERIFY2(saved.contains("RecentDatabases="), saved.constData());
+
+    // Opened again, it reads what was saved; a cancel changes nothing.
+    QVERIFY(actOnDialog<frmInvoiceSettings>(
+        control<QAction>("mnuInvoiceSettings"), [](frmInvoiceSettings &dialog) {
+            QCOMPARE(dialog.findChild<QLineEdit *>(u"txtTaxRate"_s)->text(), u"19"_s);
+            retype(dialog.findChild<QLineEdit *>(u"txtTaxRate"_s), u"7"_s);
+            dialog.reject();
+        }));
+    QCOMPARE(fileBytes(QSettings().fileName()), saved);
+    QCOMPARE(amountLabels()[1], u"Tax (19%): $22.80"_s);
+}
+
+// The customer on show gets a row of the user's customers.csv; its tax kind
+// taxes the invoice at once and after a restart.
+void tst_frmMain::customerDetailsSavedAndReloaded()
+{
+    const auto removeSettings = programSettings("[Invoice]\nTaxRate=19\n");
+    startWindowOn(m_jobsPath);
+    showAndActivate();
+    pickInvoice(QStringLiteral("1001"));
+    // Without a name there is no customer to describe.
+    QCOMPARE(control<QLineEdit>("txtSoldTo1")->text(), QString());
+    QVERIFY(!actOnDialog<frmCustomerDetails>(control<QAction>("mnuCustomerDetails"),
+                                             [](frmCustomerDetails &) {}));
+    QCOMPARE(m_box.messages.size(), 1);
+    QVERIFY2(m_box.messages.first().prompt.startsWith(u"3021: No customer is on show"_s),
+             qPrintable(m_box.messages.first().prompt));
+    m_box.messages.clear();
+
+    QTest::keyClicks(control<QLineEdit>("txtSoldTo1"), u"Ellen Harper"_s);
+    QCOMPARE(amountLabels()[1], u"Tax (19%): $22.80"_s);
+    QVERIFY(actOnDialog<frmCustomerDetails>(
+        control<QAction>("mnuCustomerDetails"), [](frmCustomerDetails &dialog) {
+            QVERIFY2(dialog.windowTitle().contains(u"Ellen Harper"_s), qPrintable(dialog.windowTitle()));
+            auto *country = dialog.findChild<QLineEdit *>(u"txtCountry"_s);
+            QTest::keyClicks(country, u"xx"_s);
+            QVERIFY(!okButton(dialog)->isEnabled());
+            QVERIFY(dialog.findChild<QLabel *>(u"hintCountry"_s)->isVisible());
+            retype(country, u"at"_s);
+            QVERIFY(okButton(dialog)->isEnabled());
+            QTest::keyClicks(dialog.findChild<QLineEdit *>(u"txtVatId"_s), u"ATU12345678"_s);
+            auto *kind = dialog.findChild<QComboBox *>(u"cboTaxKind"_s);
+            kind->setCurrentIndex(kind->findText(u"reverse-charge"_s));
+            okButton(dialog)->click();
+        }));
+    QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
+    const QString customers = settings::customersFileBeside(QSettings().fileName());
+    QCOMPARE(fileBytes(customers), QByteArray("Name,Country,VatId,Email,BuyerReference,TaxKind\r\n"
+                                              "Ellen Harper,AT,ATU12345678,,,reverse-charge\r\n"));
+    QCOMPARE(amountLabels(),
+             (QStringList{u"Net Total: $120.00"_s, u"Tax (0%): $0.00"_s, u"Gross Total: $120.00"_s}));
+
+    // Read again at the next start; the name matches in any letter case.
+    m_window.reset();
+    startWindowOn(m_jobsPath);
+    showAndActivate();
+    pickInvoice(QStringLiteral("1001"));
+    QCOMPARE(amountLabels()[1], u"Tax (19%): $22.80"_s);
+    QTest::keyClicks(control<QLineEdit>("txtSoldTo1"), u" ellen HARPER"_s);
+    QCOMPARE(amountLabels()[1], u"Tax (0%): $0.00"_s);
+    QVERIFY(actOnDialog<frmCustomerDetails>(
+        control<QAction>("mnuCustomerDetails"), [](frmCustomerDetails &dialog) {
+            QCOMPARE(dialog.findChild<QLineEdit *>(u"txtCountry"_s)->text(), u"AT"_s);
+            QCOMPARE(dialog.findChild<QComboBox *>(u"cboTaxKind"_s)->currentText(), u"reverse-charge"_s);
+            dialog.reject();
+        }));
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+// As in the window: every control a screen reader reaches has a name of its
+// own, every caption is its control's label, and no two captions share a letter.
+void tst_frmMain::dialogControlsNamedAndLinked_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addRow("Invoice Settings") << "settings";
+    QTest::addRow("Customer Details") << "customer";
+}
+
+void tst_frmMain::dialogControlsNamedAndLinked()
+{
+    QFETCH(QString, dialog);
+    std::unique_ptr<QDialog> shown;
+    if (dialog == "settings"_L1)
+        shown =
+            std::make_unique<frmInvoiceSettings>(settings::InvoiceSettings{}, settings::InvoiceSettings{});
+    else
+        shown =
+            std::make_unique<frmCustomerDetails>(settings::Customer{u"Ellen Harper"_s, {}, {}, {}, {}, {}});
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    QList<QAccessibleInterface *> all;
+    collectWidgetInterfaces(QAccessible::queryAccessibleInterface(shown.get()), all);
+    QSet<QString> names;
+    int focusable = 0;
+    for (QAccessibleInterface *control : std::as_const(all)) {
+        const QAccessible::State state = control->state();
+        if (!state.focusable || state.invisible)
+            continue;
+        ++focusable;
+        const QString objectName = control->object()->objectName();
+        QString name = spokenName(control);
+        // On Linux a list's own name is its entry; its label names it.
+        if (qobject_cast<QComboBox *>(control->object()) && !labelsOf(control).isEmpty())
+            name = labelsOf(control).first()->text(QAccessible::Name);
+        QVERIFY2(!objectName.isEmpty(), control->object()->metaObject()->className());
+        QVERIFY2(!name.isEmpty(), qPrintable(objectName));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+    }
+    QVERIFY(focusable >= 5);
+
+    QSet<QChar> letters;
+    for (QLabel *label : shown->findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(u"hint"_s))
+            continue;
+        QVERIFY2(label->buddy(), qPrintable(label->objectName()));
+        QAccessibleInterface *labelled = QAccessible::queryAccessibleInterface(label->buddy());
+        QVERIFY2(labelsOf(labelled).contains(QAccessible::queryAccessibleInterface(label)),
+                 qPrintable(label->objectName()));
+        const qsizetype mark = label->text().indexOf(u'&');
+        QVERIFY2(mark >= 0, qPrintable(label->text()));
+        const QChar letter = label->text().at(mark + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(label->text()));
+        letters.insert(letter);
+    }
 }
 
 QTEST_MAIN(tst_frmMain)
