@@ -177,8 +177,11 @@ void frmMain::cboInvoices_Click()
         jobFolders.append(m_jobFilesFolder);
     // Not whole until the worker says the report ran to its end.
     m_lastReport = ReportOf{m_databasePath, cboInvoices->currentText(), false, std::nullopt, {}};
-    runOnWorker([path = m_databasePath, invoiceText = cboInvoices->currentText(),
-                 jobFolders](InvoiceWorker &worker) { worker.runReport(path, invoiceText, jobFolders); });
+    const settings::InvoiceSettings &settings = m_invoiceSettings.settings;
+    runOnWorker([path = m_databasePath, invoiceText = cboInvoices->currentText(), jobFolders,
+                 numbers = settings.numbers, currency = settings.currency](InvoiceWorker &worker) {
+        worker.runReport(path, invoiceText, jobFolders, numbers, currency);
+    });
 }
 
 invoice::InvoiceData frmMain::wholeInvoice() const

@@ -2,6 +2,7 @@
 
 #include "app/frmcustomerdetails.h"
 #include "app/frminvoicesettings.h"
+#include "app/widgetcontrols.h"
 #include "platform/filesave.h"
 
 #include <QDir>
@@ -49,6 +50,11 @@ void frmMain::mnuInvoiceSettings_Click()
             settings::saveInvoiceSettings(dialog.invoiceSettings(), userFile);
             loadInvoiceSettings();
             showInvoiceAmounts();
+            // The invoice on show is reported again in the new currency and numbers.
+            if (m_lastReport && m_lastReport->ended && !m_lastReport->failure &&
+                m_lastReport->databasePath == m_databasePath &&
+                m_lastReport->invoiceText == cboInvoices->currentText())
+                cboInvoices_Click();
         },
         [this] { reportPositiveError(); });
 }

@@ -44,13 +44,15 @@ void InvoiceWorker::listInvoices(const QString &databasePath)
 }
 
 void InvoiceWorker::runReport(const QString &databasePath, const QString &invoiceText,
-                              const QStringList &jobFolders)
+                              const QStringList &jobFolders,
+                              std::optional<platform::NumberConvention> numbers, const QString &currencyCode)
 {
     report::InvoiceReport shown;
     const std::exception_ptr failure = failureOf([&] {
         platform::WindowsPathFinder jobFiles(
             platform::WindowsPathPlaces::forDatabase(databasePath, jobFolders));
-        report::runInvoiceReport(m_engine, m_refs, databasePath, invoiceText, jobFiles, shown);
+        report::runInvoiceReport(m_engine, m_refs, databasePath, invoiceText, jobFiles, shown, numbers,
+                                 currencyCode);
     });
     emit reportReady(shown, failure);
 }

@@ -32,8 +32,11 @@ public:
 
     // GetInvoices: the billable invoice numbers of the database.
     void listInvoices(const QString &databasePath);
-    // The report of `invoiceText`, job files also looked for in `jobFolders`.
-    void runReport(const QString &databasePath, const QString &invoiceText, const QStringList &jobFolders);
+    // The report of `invoiceText`, job files also looked for in `jobFolders`;
+    // hours and prices read as `numbers` says (else as the database writes
+    // them), amounts in `currencyCode` (empty: as without settings).
+    void runReport(const QString &databasePath, const QString &invoiceText, const QStringList &jobFolders,
+                   std::optional<platform::NumberConvention> numbers = {}, const QString &currencyCode = {});
     // The invoice as PDF, saved to `path`.
     void exportPdf(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QString &path);
     // The invoice as PDF, its page count and its first page as a picture at

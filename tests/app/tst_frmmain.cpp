@@ -2116,24 +2116,36 @@ void tst_frmMain::amountsShownOnlyWithTaxRate_data()
 {
     QTest::addColumn<QByteArray>("ini"); // empty: no invoice.ini
     QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("grandTotal");
     const QStringList hidden(3, QString());
-    QTest::addRow("no settings") << QByteArray() << hidden;
-    QTest::addRow("settings without a rate") << QByteArray("[Payment]\nDueDays=14\nTerms=Net 14\n") << hidden;
+    const QString dollars = u"Grand Total: $120.00"_s;
+    QTest::addRow("no settings") << QByteArray() << hidden << dollars;
+    QTest::addRow("settings without a rate")
+        << QByteArray("[Payment]\nDueDays=14\nTerms=Net 14\n") << hidden << dollars;
     QTest::addRow("rate") << QByteArray("[Invoice]\nTaxRate=19\n")
                           << QStringList{u"Net Total: $120.00"_s, u"Tax (19%): $22.80"_s,
-                                         u"Gross Total: $142.80"_s};
+                                         u"Gross Total: $142.80"_s}
+                          << dollars;
     QTest::addRow("rate with decimals")
         << QByteArray("[Invoice]\nTaxRate=7.55\n")
-        << QStringList{u"Net Total: $120.00"_s, u"Tax (7.55%): $9.06"_s, u"Gross Total: $129.06"_s};
+        << QStringList{u"Net Total: $120.00"_s, u"Tax (7.55%): $9.06"_s, u"Gross Total: $129.06"_s}
+        << dollars;
     QTest::addRow("exempt") << QByteArray("[Invoice]\nTaxKind=exempt\nTaxNote=Exempt\n")
                             << QStringList{u"Net Total: $120.00"_s, u"Tax (0%): $0.00"_s,
-                                           u"Gross Total: $120.00"_s};
+                                           u"Gross Total: $120.00"_s}
+                            << dollars;
+    // A currency code: its symbol in every amount, the grid's included.
+    QTest::addRow("rate in euros") << QByteArray("[Invoice]\nTaxRate=19\nCurrency=EUR\n")
+                                   << QStringList{u"Net Total: €120.00"_s, u"Tax (19%): €22.80"_s,
+                                                  u"Gross Total: €142.80"_s}
+                                   << u"Grand Total: €120.00"_s;
 }
 
 void tst_frmMain::amountsShownOnlyWithTaxRate()
 {
     QFETCH(QByteArray, ini);
     QFETCH(QStringList, labels);
+    QFETCH(QString, grandTotal);
     const auto removeSettings = programSettings(ini);
     if (ini.isEmpty())
         QFile::remove(QDir(m_programDir).filePath(QStringLiteral("invoice.ini")));
@@ -2144,8 +2156,10 @@ void tst_frmMain::amountsShownOnlyWithTaxRate()
     QCOMPARE(m_window->centralWidget()->size(), QSize(429, 419));
     pickInvoice(QStringLiteral("1001"));
     QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
-    QCOMPARE(control<QLabel>("lblTotal")->text(), QStringLiteral("Grand Total: $120.00"));
+    QCOMPARE(control<QLabel>("lblTotal")->text(), grandTotal);
     QCOMPARE(amountLabels(), labels);
+    QCOMPARE(control<QTreeWidget>("lvReport")->topLevelItem(0)->text(2),
+             grandTotal.contains(u'€') ? u"€40"_s : u"$40"_s);
     const bool shown = !labels.first().isEmpty();
     // One row of 255 twips more, and nothing else moved.
     QCOMPARE(m_window->centralWidget()->size(), QSize(429, shown ? 436 : 419));
