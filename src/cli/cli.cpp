@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "addresses/addresses.h"
+#include "cli/einvoiceexport.h"
 #include "invoice/htmlinvoice.h"
 #include "invoice/pdfinvoice.h"
 #include "jobdb/jobqueries.h"
@@ -30,14 +31,21 @@ const char *const usageText =
     "usage: vornel-invoicing list DATABASE\n"
     "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]... [--numbers HOW]\n"
     "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf|--html]\n"
+    "                                [--format cii|ubl] [--profile en16931|xrechnung|peppol]\n"
     "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW]\n"
     "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf|--html]\n"
+    "                                [--format cii|ubl] [--profile en16931|xrechnung|peppol]\n"
     "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW]\n"
     "       vornel-invoicing [DATABASE]\n"
     "       vornel-invoicing --help | --version\n"
     "Without a command the program opens its window, on DATABASE when one is named.\n"
     "export writes PDF with --pdf and HTML with --html; without either, a FILE\n"
-    "ending in .pdf gets PDF and any other HTML. A mistake on the command line\n"
+    "ending in .pdf gets PDF and any other HTML. --format writes an EN 16931\n"
+    "e-invoice (cii defaults to --profile en16931, ubl to peppol), as does a FILE\n"
+    "ending in .xml (cii); an invoice that lacks a fact its rule set requires is\n"
+    "not written, and the error names each fact and the setting that supplies it.\n"
+    "Settings come from invoice.ini beside the program, then the user's settings\n"
+    "file, with customers.csv beside each. A mistake on the command line\n"
     "exits with 2, a failed command with 1.\n"
     "\n"
     "Hours and prices are read as the database writes them: as the locale does\n"
@@ -148,8 +156,9 @@ invoice::InvoiceData reportedInvoice(const QString &databasePath, const QString 
 void exportInvoice(const QString &programFolder, const QString &databasePath, const QString &invoiceText,
                    const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
                    std::optional<platform::NumberConvention> numbers, bool nameInvoice, const QString &file,
-                   bool force, const QDate &date, platform::FileSync sync = platform::FileSync::EachFile,
-                   pdf::Renderer *renderer = nullptr)
+                   bool force, const QDate &date, const settings::SettingsLayers &layers,
+                   const std::optional<EInvoiceFormat> &eInvoice,
+                   platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
     if (!toStandardOutput) {
@@ -166,9 +175,17 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
                 platform::ErrorNumber::FileAlreadyExists,
                 QStringLiteral("File already exists: '%1' (use --force to replace it)").arg(file));
     }
-    const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(
-        reportedInvoice(databasePath, invoiceText, seller, jobFiles, numbers, nameInvoice, date),
-        programFolder);
+    const invoice::InvoiceData data = withSettings(
+        reportedInvoice(databasePath, invoiceText, seller, jobFiles, numbers, nameInvoice, date), layers);
+    if (eInvoice) {
+        const QByteArray xml = eInvoiceBytes(data, layers, *eInvoice);
+        if (toStandardOutput)
+            platform::writeStandardOutput(xml);
+        else
+            platform::writeBinaryFile(file, xml, sync);
+        return;
+    }
+    const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(data, programFolder);
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
         if (toStandardOutput)
@@ -285,6 +302,7 @@ struct ExportOptions
     bool all = false;
     bool force = false;
     bool pdf = false;
+    std::optional<EInvoiceFormat> eInvoice; // XML instead of HTML or PDF
 };
 
 std::optional<ListOptions> parseList(const QStringList &args, QString &problem)
@@ -345,8 +363,10 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     const QCommandLineOption pdf(QStringLiteral("pdf"));
     const QCommandLineOption html(QStringLiteral("html"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("SYNTAX"));
+    const QCommandLineOption profile(QStringLiteral("profile"), QString(), QStringLiteral("RULES"));
     QCommandLineParser parser;
-    parser.addOptions({file, directory, all, force, pdf, html, date});
+    parser.addOptions({file, directory, all, force, pdf, html, date, format, profile});
     ReportOptions::addTo(parser);
     if (!parse(parser, QStringLiteral("export"), args, problem))
         return std::nullopt;
@@ -371,8 +391,13 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
         problem = QStringLiteral("export takes DATABASE INVOICE -o FILE, or DATABASE --all -d DIR");
         return std::nullopt;
     }
+    options.eInvoice = eInvoiceFormat(parser.value(format), parser.value(profile), options.file,
+                                      parser.isSet(pdf), parser.isSet(html), problem);
+    if (!problem.isEmpty())
+        return std::nullopt;
     const std::optional<bool> pdfWanted =
-        pdfOutput(parser.isSet(pdf), parser.isSet(html), options.file, problem);
+        options.eInvoice ? std::optional<bool>(false)
+                         : pdfOutput(parser.isSet(pdf), parser.isSet(html), options.file, problem);
     if (!pdfWanted || !options.report.readFrom(parser, problem))
         return std::nullopt;
     options.pdf = *pdfWanted;
@@ -402,7 +427,8 @@ int showCommand(const ShowOptions &options)
 }
 
 int exportAll(const ExportOptions &options, const platform::Address &seller,
-              platform::WindowsPathFinder &jobFiles, pdf::Renderer *renderer)
+              platform::WindowsPathFinder &jobFiles, const settings::SettingsLayers &layers,
+              pdf::Renderer *renderer)
 {
     // The list first: a database that cannot be read leaves no new folder behind.
     const QStringList entries = invoiceList(options.database);
@@ -413,15 +439,16 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
     const bool progress = isatty(STDERR_FILENO);
     int failed = 0;
     for (int i = 0; i < entries.size(); ++i) {
+        const QString extension = options.eInvoice ? QStringLiteral("xml")
+                                  : renderer       ? QStringLiteral("pdf")
+                                                   : QStringLiteral("htm");
         const QString file =
-            QDir(options.directory)
-                .filePath(QStringLiteral("invoice-%1.%2")
-                              .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
+            QDir(options.directory).filePath(QStringLiteral("invoice-%1.%2").arg(entries[i], extension));
         try {
             // One sync for the whole folder below instead of one per file.
             exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles,
-                          options.report.numbers, false, file, options.force, options.date,
-                          platform::FileSync::Later, renderer);
+                          options.report.numbers, false, file, options.force, options.date, layers,
+                          options.eInvoice, platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -462,6 +489,9 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
 int exportCommand(const ExportOptions &options)
 {
     const platform::Address seller = loadSeller(options.programFolder);
+    // The invoice settings, once for the whole run. A file named for one run
+    // (--settings) is the second argument of exportSettings.
+    const settings::SettingsLayers layers = exportSettings(options.programFolder);
     // One renderer for the whole run; it starts with the first PDF.
     std::optional<pdf::Renderer> renderer;
     if (options.pdf)
@@ -472,11 +502,11 @@ int exportCommand(const ExportOptions &options)
         platform::WindowsPathPlaces::forDatabase(options.database, options.report.jobFolders));
     if (options.invoice) {
         exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles,
-                      options.report.numbers, true, options.file, options.force, options.date,
-                      platform::FileSync::EachFile, pdfRenderer);
+                      options.report.numbers, true, options.file, options.force, options.date, layers,
+                      options.eInvoice, platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
-    return exportAll(options, seller, jobFiles, pdfRenderer);
+    return exportAll(options, seller, jobFiles, layers, pdfRenderer);
 }
 
 // Parses the command's options, then runs it; a usage error exits with 2.
