@@ -388,6 +388,50 @@ private slots:
         }
     }
 
+    // Options that cannot make an e-invoice are usage errors; a .xml name or
+    // a profile alone picks the format.
+    void formatChoice_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("unknown format") << QStringList{u"-o"_s, u"-"_s, u"--format"_s, u"pdf"_s} << 2
+                                        << QByteArray("--format takes cii or ubl, not 'pdf'");
+        QTest::newRow("unknown profile") << QStringList{u"-o"_s, u"-"_s, u"--profile"_s, u"zugferd"_s} << 2
+                                         << QByteArray("--profile takes en16931, xrechnung or peppol");
+        QTest::newRow("peppol as cii")
+            << QStringList{u"-o"_s, u"-"_s, u"--format"_s, u"cii"_s, u"--profile"_s, u"peppol"_s} << 2
+            << QByteArray("UBL only");
+        QTest::newRow("with --pdf") << QStringList{u"-o"_s, u"-"_s, u"--format"_s, u"ubl"_s, u"--pdf"_s} << 2
+                                    << QByteArray("--pdf and an e-invoice");
+        QTest::newRow("into a .htm") << QStringList{u"-o"_s, u"a.htm"_s, u"--format"_s, u"ubl"_s} << 2
+                                     << QByteArray("contradicts the file name 'a.htm'");
+        QTest::newRow(".xml alone: CII EN 16931")
+            << QStringList{u"-o"_s, u"/dev/stdout"_s} << 0 << QByteArray("urn:cen.eu:en16931:2017</ram:ID>");
+        QTest::newRow("peppol alone: UBL")
+            << QStringList{u"-o"_s, u"-"_s, u"--profile"_s, u"peppol"_s} << 0
+            << QByteArray("<cbc:CustomizationID>urn:cen.eu:en16931:2017#compliant#"
+                          "urn:fdc:peppol.eu:2017:poacc:billing:3.0");
+    }
+
+    void formatChoice()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, said);
+        // /dev/stdout has no .xml; a name in a folder that is a link to it would.
+        if (options.contains(u"/dev/stdout"_s)) {
+            const QString link = path(u"stdout.xml"_s);
+            QFile::remove(link);
+            QVERIFY(QFile::link(u"/dev/stdout"_s, link));
+            options.replace(1, link);
+        }
+        const RunResult r = run(QStringList{u"export"_s, m_database, u"1"_s} + options,
+                                "[Invoice]\nCurrency=EUR\nTaxRate=19\n");
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2((exitCode == 0 ? r.out : r.err).contains(said), r.out + r.err);
+    }
+
     // The address blocks' third lines, as their shape allows.
     void addressShapes_data()
     {
