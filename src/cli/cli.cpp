@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "addresses/addresses.h"
+#include "cli/einvoiceexport.h"
 #include "cli/invoiceregister.h"
 #include "cli/settingsoptions.h"
 #include "invoice/htmlinvoice.h"
@@ -32,8 +33,10 @@ const char *const usageText =
     "usage: vornel-invoicing list DATABASE\n"
     "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
     "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf|--html]\n"
+    "                                [--format cii|ubl] [--profile en16931|xrechnung|peppol]\n"
     "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
     "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf|--html]\n"
+    "                                [--format cii|ubl] [--profile en16931|xrechnung|peppol]\n"
     "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
     "       vornel-invoicing register DATABASE [-o FILE.csv|-] [--force] [--from INVOICE] [--to INVOICE]\n"
     "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
@@ -42,7 +45,12 @@ const char *const usageText =
     "SETTINGS: [--settings FILE] [--tax-rate PERCENT] [--due-days DAYS] [--currency CODE]\n"
     "Without a command the program opens its window, on DATABASE when one is named.\n"
     "export writes PDF with --pdf and HTML with --html; without either, a FILE\n"
-    "ending in .pdf gets PDF and any other HTML. A mistake on the command line\n"
+    "ending in .pdf gets PDF and any other HTML. --format writes an EN 16931\n"
+    "e-invoice (cii defaults to --profile en16931, ubl to peppol), as does a FILE\n"
+    "ending in .xml (cii); an invoice that lacks a fact its rule set requires is\n"
+    "not written, and the error names each fact and the setting that supplies it.\n"
+    "Settings come from invoice.ini beside the program, then the user's settings\n"
+    "file, with customers.csv beside each. A mistake on the command line\n"
     "exits with 2, a failed command with 1.\n"
     "\n"
     "register writes one CSV record (UTF-8) per billable invoice, from INVOICE to\n"
@@ -187,14 +195,22 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
                    const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
                    const settings::SettingsLayers &settings,
                    std::optional<platform::NumberConvention> numbers, bool nameInvoice, const QString &file,
-                   bool force, const QDate &date, platform::FileSync sync = platform::FileSync::EachFile,
-                   pdf::Renderer *renderer = nullptr)
+                   bool force, const QDate &date, const std::optional<EInvoiceFormat> &eInvoice,
+                   platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
     checkOutputFile(file, programFolder, force);
     invoice::InvoiceData shown = reportedInvoice(databasePath, invoiceText, seller, jobFiles, numbers,
                                                  settings.settings.currency, nameInvoice, date);
     fillInvoiceFacts(shown, settings);
+    if (eInvoice) {
+        const QByteArray xml = eInvoiceBytes(shown, settings, *eInvoice);
+        if (toStandardOutput)
+            platform::writeStandardOutput(xml);
+        else
+            platform::writeBinaryFile(file, xml, sync);
+        return;
+    }
     const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(shown, programFolder);
     if (renderer) {
         const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
@@ -315,6 +331,7 @@ struct ExportOptions
     bool all = false;
     bool force = false;
     bool pdf = false;
+    std::optional<EInvoiceFormat> eInvoice; // XML instead of HTML or PDF
 };
 
 struct RegisterOptions
@@ -398,8 +415,10 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     const QCommandLineOption pdf(QStringLiteral("pdf"));
     const QCommandLineOption html(QStringLiteral("html"));
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("SYNTAX"));
+    const QCommandLineOption profile(QStringLiteral("profile"), QString(), QStringLiteral("RULES"));
     QCommandLineParser parser;
-    parser.addOptions({file, directory, all, force, pdf, html, date});
+    parser.addOptions({file, directory, all, force, pdf, html, date, format, profile});
     ReportOptions::addTo(parser);
     SettingsOptions::addTo(parser);
     if (!parse(parser, QStringLiteral("export"), args, problem))
@@ -421,8 +440,13 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
         problem = QStringLiteral("export takes DATABASE INVOICE -o FILE, or DATABASE --all -d DIR");
         return std::nullopt;
     }
+    options.eInvoice = eInvoiceFormat(parser.value(format), parser.value(profile), options.file,
+                                      parser.isSet(pdf), parser.isSet(html), problem);
+    if (!problem.isEmpty())
+        return std::nullopt;
     const std::optional<bool> pdfWanted =
-        pdfOutput(parser.isSet(pdf), parser.isSet(html), options.file, problem);
+        options.eInvoice ? std::optional<bool>(false)
+                         : pdfOutput(parser.isSet(pdf), parser.isSet(html), options.file, problem);
     if (!pdfWanted || !options.report.readFrom(parser, problem) ||
         !options.settings.readFrom(parser, problem))
         return std::nullopt;
@@ -525,15 +549,16 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
     const bool progress = isatty(STDERR_FILENO);
     int failed = 0;
     for (int i = 0; i < entries.size(); ++i) {
+        const QString extension = options.eInvoice ? QStringLiteral("xml")
+                                  : renderer       ? QStringLiteral("pdf")
+                                                   : QStringLiteral("htm");
         const QString file =
-            QDir(options.directory)
-                .filePath(QStringLiteral("invoice-%1.%2")
-                              .arg(entries[i], renderer ? QStringLiteral("pdf") : QStringLiteral("htm")));
+            QDir(options.directory).filePath(QStringLiteral("invoice-%1.%2").arg(entries[i], extension));
         try {
             // One sync for the whole folder below instead of one per file.
             exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles, settings,
                           numbersToRead(options.report.numbers, settings.settings), false, file,
-                          options.force, options.date, platform::FileSync::Later, renderer);
+                          options.force, options.date, options.eInvoice, platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -587,7 +612,8 @@ int exportCommand(const ExportOptions &options)
     if (options.invoice) {
         exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles, settings,
                       numbersToRead(options.report.numbers, settings.settings), true, options.file,
-                      options.force, options.date, platform::FileSync::EachFile, pdfRenderer);
+                      options.force, options.date, options.eInvoice, platform::FileSync::EachFile,
+                      pdfRenderer);
         return 0;
     }
     return exportAll(options, seller, jobFiles, settings, pdfRenderer);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "einvoice/einvoice.h"
+#include "invoice/htmlinvoice.h"
+#include "settings/settingslayers.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What export adds for e-invoices: choosing the syntax and rule set, the
+// invoice settings it reads, and the check that refuses an invoice a
+// receiver would reject.
+namespace cli {
+
+struct EInvoiceFormat
+{
+    einvoice::Syntax syntax = einvoice::Syntax::Cii;
+    einvoice::Profile profile = einvoice::Profile::En16931;
+};
+
+// The e-invoice export asks for, from --format and --profile (empty when not
+// given) and the -o file's name: --format cii defaults to en16931, ubl to
+// peppol; --profile alone picks ubl for peppol, else cii; a file ending in
+// .xml alone gets cii en16931. Nothing when none of them asks for XML. A value
+// not taken, Peppol as CII, or --pdf/--html or a .pdf/.htm file name beside an
+// e-invoice is a usage error in `problem`.
+std::optional<EInvoiceFormat> eInvoiceFormat(const QString &format, const QString &profile,
+                                             const QString &file, bool pdfFlag, bool htmlFlag,
+                                             QString &problem);
+
+// "UBL Peppol BIS Billing 3.0": how messages name the format.
+QString formatName(const EInvoiceFormat &format);
+
+// The one error line for what `format`'s rule set lacks: every missing fact
+// with the setting or customer detail that supplies it.
+QString missingFactsText(const QString &number, const QStringList &missing, const EInvoiceFormat &format);
+
+// `invoice` as an e-invoice in `format`, UTF-8 XML. Error 380 with
+// missingFactsText when a fact the rule set makes mandatory is not known:
+// nothing is written then.
+QByteArray eInvoiceBytes(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,
+                         const EInvoiceFormat &format);
+
+} // namespace cli
