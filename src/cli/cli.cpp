@@ -4,6 +4,7 @@
 #include "cli/einvoiceexport.h"
 #include "cli/invoiceregister.h"
 #include "cli/settingsoptions.h"
+#include "facturx/hybridpdf.h"
 #include "invoice/htmlinvoice.h"
 #include "invoice/pdfinvoice.h"
 #include "jobdb/jobqueries.h"
@@ -32,10 +33,10 @@ constexpr int ExitUsage = 2;
 const char *const usageText =
     "usage: vornel-invoicing list DATABASE\n"
     "       vornel-invoicing show DATABASE INVOICE [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
-    "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf|--html]\n"
+    "       vornel-invoicing export DATABASE INVOICE -o FILE|- [--force] [--pdf [--facturx]|--html]\n"
     "                                [--format cii|ubl] [--profile en16931|xrechnung|peppol]\n"
     "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
-    "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf|--html]\n"
+    "       vornel-invoicing export DATABASE --all -d DIR [--force] [--pdf [--facturx]|--html]\n"
     "                                [--format cii|ubl] [--profile en16931|xrechnung|peppol]\n"
     "                                [--date YYYY-MM-DD] [--jobs DIR]... [--numbers HOW] [SETTINGS]\n"
     "       vornel-invoicing register DATABASE [-o FILE.csv|-] [--force] [--from INVOICE] [--to INVOICE]\n"
@@ -49,9 +50,9 @@ const char *const usageText =
     "e-invoice (cii defaults to --profile en16931, ubl to peppol), as does a FILE\n"
     "ending in .xml (cii); an invoice that lacks a fact its rule set requires is\n"
     "not written, and the error names each fact and the setting that supplies it.\n"
-    "Settings come from invoice.ini beside the program, then the user's settings\n"
-    "file, with customers.csv beside each. A mistake on the command line\n"
-    "exits with 2, a failed command with 1.\n"
+    "--facturx makes the PDF a PDF/A-3 with the invoice's CII XML (EN 16931)\n"
+    "inside as factur-x.xml (Factur-X, ZUGFeRD), refused as --format is.\n"
+    "A mistake on the command line exits with 2, a failed command with 1.\n"
     "\n"
     "register writes one CSV record (UTF-8) per billable invoice, from INVOICE to\n"
     "INVOICE when given, to FILE or standard output: Number, Invoice Date, Customer,\n"
@@ -195,7 +196,7 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
                    const platform::Address &seller, platform::WindowsPathFinder &jobFiles,
                    const settings::SettingsLayers &settings,
                    std::optional<platform::NumberConvention> numbers, bool nameInvoice, const QString &file,
-                   bool force, const QDate &date, const std::optional<EInvoiceFormat> &eInvoice,
+                   bool force, const QDate &date, const std::optional<EInvoiceFormat> &eInvoice, bool facturx,
                    platform::FileSync sync = platform::FileSync::EachFile, pdf::Renderer *renderer = nullptr)
 {
     const bool toStandardOutput = file == QLatin1String("-");
@@ -211,9 +212,15 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
             platform::writeBinaryFile(file, xml, sync);
         return;
     }
+    // The XML first: an invoice that lacks a fact is refused before any rendering.
+    const QByteArray ciiXml =
+        facturx ? eInvoiceBytes(shown, settings, {einvoice::Syntax::Cii, einvoice::Profile::En16931})
+                : QByteArray();
     const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(shown, programFolder);
     if (renderer) {
-        const QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
+        QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);
+        if (facturx)
+            pdfBytes = facturx::hybridPdf(pdfBytes, ciiXml);
         if (toStandardOutput)
             platform::writeStandardOutput(pdfBytes);
         else
@@ -331,6 +338,7 @@ struct ExportOptions
     bool all = false;
     bool force = false;
     bool pdf = false;
+    bool facturx = false;                   // the PDF made PDF/A-3 with its CII XML inside
     std::optional<EInvoiceFormat> eInvoice; // XML instead of HTML or PDF
 };
 
@@ -417,8 +425,9 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
     const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("SYNTAX"));
     const QCommandLineOption profile(QStringLiteral("profile"), QString(), QStringLiteral("RULES"));
+    const QCommandLineOption facturx(QStringLiteral("facturx"));
     QCommandLineParser parser;
-    parser.addOptions({file, directory, all, force, pdf, html, date, format, profile});
+    parser.addOptions({file, directory, all, force, pdf, html, date, format, profile, facturx});
     ReportOptions::addTo(parser);
     SettingsOptions::addTo(parser);
     if (!parse(parser, QStringLiteral("export"), args, problem))
@@ -451,6 +460,12 @@ std::optional<ExportOptions> parseExport(const QStringList &args, QString &probl
         !options.settings.readFrom(parser, problem))
         return std::nullopt;
     options.pdf = *pdfWanted;
+    options.facturx = parser.isSet(facturx);
+    if (options.facturx && !options.pdf) {
+        problem =
+            QStringLiteral("--facturx makes a PDF: give --pdf or a FILE ending in .pdf, and no --format");
+        return std::nullopt;
+    }
     options.database = positional[0];
     if (one)
         options.invoice = positional[1];
@@ -558,7 +573,8 @@ int exportAll(const ExportOptions &options, const platform::Address &seller,
             // One sync for the whole folder below instead of one per file.
             exportInvoice(options.programFolder, options.database, entries[i], seller, jobFiles, settings,
                           numbersToRead(options.report.numbers, settings.settings), false, file,
-                          options.force, options.date, options.eInvoice, platform::FileSync::Later, renderer);
+                          options.force, options.date, options.eInvoice, options.facturx,
+                          platform::FileSync::Later, renderer);
         } catch (...) {
             ++failed;
             if (progress)
@@ -612,8 +628,8 @@ int exportCommand(const ExportOptions &options)
     if (options.invoice) {
         exportInvoice(options.programFolder, options.database, *options.invoice, seller, jobFiles, settings,
                       numbersToRead(options.report.numbers, settings.settings), true, options.file,
-                      options.force, options.date, options.eInvoice, platform::FileSync::EachFile,
-                      pdfRenderer);
+                      options.force, options.date, options.eInvoice, options.facturx,
+                      platform::FileSync::EachFile, pdfRenderer);
         return 0;
     }
     return exportAll(options, seller, jobFiles, settings, pdfRenderer);

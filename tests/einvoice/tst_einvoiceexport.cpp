@@ -186,7 +186,7 @@ private slots:
         const QString bin = QCoreApplication::applicationDirPath();
         const QString programDir = path(u"program"_s);
         QVERIFY(QDir().mkpath(programDir));
-        for (const char *name : {"vornel-invoicing", "vornel-mdb-reader"})
+        for (const char *name : {"vornel-invoicing", "vornel-mdb-reader", "vornel-pdf-renderer"})
             QVERIFY(QFile::copy(QDir(bin).filePath(QLatin1String(name)),
                                 QDir(programDir).filePath(QLatin1String(name))));
         m_program = QDir(programDir).filePath(u"vornel-invoicing"_s);
@@ -388,6 +388,40 @@ private slots:
                 QVERIFY2(err.contains(fact), qPrintable(err));
             QVERIFY2(!QFile::exists(file), qPrintable(file));
         }
+    }
+
+    // --facturx: the PDF carries, as factur-x.xml, exactly the CII EN 16931
+    // export of the same invoice (which everyExportValidates checks against the
+    // official rules); an invoice lacking a fact is refused before any PDF.
+    void facturxCarriesTheCiiExport()
+    {
+        const QByteArray standard = settingsVariants().constFirst().userFile;
+        const QString pdf = path(u"hybrid-1.pdf"_s);
+        RunResult r =
+            run({u"export"_s, m_database, u"1"_s, u"-o"_s, pdf, u"--facturx"_s, u"--date"_s, u"2026-12-17"_s},
+                standard);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        r = run({u"export"_s, m_database, u"1"_s, u"-o"_s, u"-"_s, u"--format"_s, u"cii"_s, u"--profile"_s,
+                 u"en16931"_s, u"--date"_s, u"2026-12-17"_s},
+                standard);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        const QByteArray cii = r.out;
+        QProcess qpdf;
+        qpdf.start(u"qpdf"_s, {u"--show-attachment=factur-x.xml"_s, pdf});
+        QVERIFY(qpdf.waitForFinished(30000));
+        QCOMPARE(qpdf.readAllStandardOutput(), cii);
+        qpdf.start(u"qpdf"_s, {u"--check"_s, pdf});
+        QVERIFY(qpdf.waitForFinished(30000));
+        QVERIFY2(qpdf.exitCode() == 0, qpdf.readAllStandardOutput().constData());
+
+        const QString refused = path(u"hybrid-refused.pdf"_s);
+        r = run({u"export"_s, m_database, u"1"_s, u"-o"_s, refused, u"--facturx"_s},
+                "[Invoice]\nTaxRate=19\nCurrency=\n");
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("Error 380: Invoice 1 cannot be written as CII EN 16931"), r.err.constData());
+        QVERIFY(!QFile::exists(refused));
+        r = run({u"export"_s, m_database, u"1"_s, u"-o"_s, path(u"x.htm"_s), u"--facturx"_s}, standard);
+        QCOMPARE(r.exitCode, 2);
     }
 
     // Options that cannot make an e-invoice are usage errors; a .xml name or
