@@ -169,8 +169,8 @@ enum class Syntax {
     Ubl  // OASIS UBL 2.1 Invoice
 };
 
-// The rule set an invoice is written for: it sets the specification
-// identifier (BT-24) and decides which facts are mandatory.
+// The rule set an invoice is written for: it names the rules the invoice
+// follows (BT-24) and decides which facts are mandatory.
 enum class Profile {
     En16931,   // the core standard (Factur-X/ZUGFeRD EN 16931)
     XRechnung, // XRechnung 3.0, Germany

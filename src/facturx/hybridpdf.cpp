@@ -152,12 +152,12 @@ void attachXml(QPDF &qpdf, const QByteArray &xml, const HybridOptions &options)
     QPDFEFStreamObjectHelper stream =
         QPDFEFStreamObjectHelper::createEFStream(qpdf, std::string(xml.constData(), size_t(xml.size())));
     stream.setSubtype("text/xml").setModDate(pdfDate(options.modified));
-    QPDFFileSpecObjectHelper spec = QPDFFileSpecObjectHelper::createFileSpec(qpdf, attachmentName, stream);
-    spec.setDescription("Factur-X invoice");
-    QPDFObjectHandle specObject = spec.getObjectHandle();
+    QPDFFileSpecObjectHelper fileSpec = QPDFFileSpecObjectHelper::createFileSpec(qpdf, attachmentName, stream);
+    fileSpec.setDescription("Factur-X invoice");
+    QPDFObjectHandle specObject = fileSpec.getObjectHandle();
     specObject.replaceKey("/AFRelationship",
                           QPDFObjectHandle::newName(factsOf(options.profile).relationship));
-    QPDFEmbeddedFileDocumentHelper(qpdf).replaceEmbeddedFile(attachmentName, spec);
+    QPDFEmbeddedFileDocumentHelper(qpdf).replaceEmbeddedFile(attachmentName, fileSpec);
     QPDFObjectHandle associated = QPDFObjectHandle::newArray();
     associated.appendItem(specObject);
     qpdf.getRoot().replaceKey("/AF", associated);
