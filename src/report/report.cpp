@@ -72,6 +72,10 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     // here and read back are the locale's.
     const platform::NumberConvention stored = numbers.value_or(jobDatabase.numberConvention());
 
+    // The price cell's symbol: "$", or the set currency's.
+    const QString priceSymbol =
+        currencyCode.isEmpty() ? QStringLiteral("$") : platform::currencySymbol(currencyCode);
+
     double grandTotal = 0;
     double totalHours = 0;
 
@@ -95,15 +99,13 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
 
         // The grand total adds the line totals at the 15 digits their texts
         // hold, not the raw products and not the amounts the cells round to.
-        const QString lineTotalText = numberText(checkedDouble(readNumber(priceText, stored) * hours));
-        grandTotal = checkedDouble(grandTotal + readNumber(lineTotalText));
+        const double price = readNumber(priceText, stored);
+        const double lineTotal = readNumber(numberText(checkedDouble(price * hours)));
+        grandTotal = checkedDouble(grandTotal + lineTotal);
         totalHours = checkedDouble(totalHours + hours);
 
-        const double price = readNumber(priceText, stored);
-        const QString priceSymbol =
-            currencyCode.isEmpty() ? QStringLiteral("$") : platform::currencySymbol(currencyCode);
         report.rows.append({itemText, numberText(hours), priceSymbol + priceText,
-                            platform::moneyText(readNumber(lineTotalText), currencyCode)});
+                            platform::moneyText(lineTotal, currencyCode)});
         report.lines.append({money::Decimal::fromDouble(hours), money::Decimal::fromDouble(price)});
         refs.jobRecordset->MoveNext();
     }
