@@ -153,10 +153,10 @@ void frmMain::mnuJobFiles_Click()
             request.initialDirectory = !m_jobFilesFolder.isEmpty() ? m_jobFilesFolder
                                        : !m_databasePath.isEmpty() ? QFileInfo(m_databasePath).absolutePath()
                                                                    : QString();
-            const std::optional<QString> folder = m_fileDialogs.run(request);
+            const std::optional<platform::FileDialogAnswer> folder = m_fileDialogs.run(request);
             if (!folder)
                 throw platform::runtimeError(platform::ErrorNumber::CancelSelected);
-            m_jobFilesFolder = *folder;
+            m_jobFilesFolder = folder->path;
             rememberJobFilesFolder(m_databasePath, m_jobFilesFolder);
             // The invoice on show gets the customer the new folder holds.
             if (!m_databasePath.isEmpty() && !cboInvoices->currentText().isEmpty())

@@ -53,7 +53,7 @@ namespace {
 class WatchingDialog : public ScriptedDialog
 {
 public:
-    std::optional<QString> run(const platform::FileDialogRequest &request) override
+    std::optional<platform::FileDialogAnswer> run(const platform::FileDialogRequest &request) override
     {
         if (onShow)
             onShow();
