@@ -2455,6 +2455,7 @@ void tst_frmMain::eInvoiceExport_data()
                                   << u"xml"_s;
     QTest::addRow("Factur-X") << eInvoice << 4 << QStringList() << u"pdf"_s;
     QTest::addRow("Export PDF, Factur-X") << u"mnuExportPdf"_s << 1 << QStringList() << u"pdf"_s;
+    QTest::addRow("preview's Export PDF, Factur-X") << u"cmdExportPdf"_s << 1 << QStringList() << u"pdf"_s;
 }
 
 void tst_frmMain::eInvoiceExport()
@@ -2480,7 +2481,28 @@ void tst_frmMain::eInvoiceExport()
     QTemporaryDir out;
 
     m_dialog.choose(out.filePath(u"chosen"_s), filter);
-    control<QAction>(command.toLatin1().constData())->trigger();
+    const bool fromPreview = command == u"cmdExportPdf"_s;
+    if (fromPreview) {
+        bool seen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<frmPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            poll.stop();
+            seen = true;
+            preview->findChild<QPushButton *>(u"cmdExportPdf"_s)->click();
+            // Closed also when the export hangs, so that the failure shows.
+            QVERIFY(QTest::qWaitFor([&] { return !m_window->isBusy(); }, 30000) ||
+                    (preview->reject(), false));
+            preview->findChild<QPushButton *>(u"cmdClose"_s)->click();
+        });
+        poll.start(20);
+        control<QAction>("mnuPreview")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 30000);
+    } else {
+        control<QAction>(command.toLatin1().constData())->trigger();
+    }
     waitUntilIdle();
     QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
     const QString written = out.filePath(u"chosen."_s + extension);
@@ -2519,6 +2541,8 @@ void tst_frmMain::eInvoiceExport()
         QCOMPARE(fileBytes(written), expected);
     }
 
+    if (fromPreview)
+        return;
     // The filter chosen is offered again, with its extension.
     m_dialog.cancel();
     control<QAction>(command.toLatin1().constData())->trigger();
