@@ -48,8 +48,10 @@ public:
     QString Filter; // "description|pattern|description|pattern"
     int Flags = 0;
     QString InitDir;
-    QString FileName;   // kept from one use to the next
-    QString DefaultExt; // without the dot; added to a chosen name that has no extension
+    QString FileName; // kept from one use to the next
+    // Without the dot; added to a chosen name that has no extension, unless
+    // the chosen filter names another.
+    QString DefaultExt;
     // The filter offered first and, once shown, the one chosen; 1 is the
     // Filter's first pair. Kept from one use to the next.
     int FilterIndex = 1;
@@ -64,7 +66,7 @@ public:
     static QStringList qtNameFilters(const QString &filter);
 
     // The extension the Filter's pair `index` (1 is the first) names by its
-    // first pattern: "pdf" for "*.pdf"; empty for "*" or a pattern of several.
+    // first pattern: "pdf" for "*.pdf"; empty for "*", "*.*" or a pair not there.
     static QString filterExtension(const QString &filter, int index);
 
 private:
