@@ -15,7 +15,10 @@ namespace {
 class CancellingDialog : public platform::FileDialogBackend
 {
 public:
-    std::optional<QString> run(const platform::FileDialogRequest &) override { return std::nullopt; }
+    std::optional<platform::FileDialogAnswer> run(const platform::FileDialogRequest &) override
+    {
+        return std::nullopt;
+    }
 };
 
 class SilentBox : public platform::MessageBoxPresenter

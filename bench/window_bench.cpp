@@ -23,7 +23,10 @@ class AnsweringDialog : public platform::FileDialogBackend
 {
 public:
     explicit AnsweringDialog(QString path) : m_path(std::move(path)) {}
-    std::optional<QString> run(const platform::FileDialogRequest &) override { return m_path; }
+    std::optional<platform::FileDialogAnswer> run(const platform::FileDialogRequest &) override
+    {
+        return platform::FileDialogAnswer{m_path, 0};
+    }
 
 private:
     QString m_path;

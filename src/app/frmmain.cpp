@@ -69,8 +69,8 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
                  jobdb::Engine &engine, QString programFolder, QWidget *parent)
     : QMainWindow(parent), m_fileDialogs(fileDialogs), m_messageBox(messageBox),
       m_programFolder(std::move(programFolder)), cdOpenDatabase(fileDialogs), cdSaveInvoice(fileDialogs),
-      cdExportPdf(fileDialogs), m_ownPrintDialog(new platform::QtPrintDialogBackend(this)),
-      m_printDialog(m_ownPrintDialog.get())
+      cdExportPdf(fileDialogs), cdExportEInvoice(fileDialogs),
+      m_ownPrintDialog(new platform::QtPrintDialogBackend(this)), m_printDialog(m_ownPrintDialog.get())
 {
     m_worker = new InvoiceWorker(engine);
     m_worker->moveToThread(m_workerThread.get());
@@ -79,6 +79,7 @@ frmMain::frmMain(platform::FileDialogBackend &fileDialogs, platform::MessageBoxP
     cdOpenDatabase.CancelError = true;
     cdSaveInvoice.CancelError = true;
     cdExportPdf.CancelError = true;
+    cdExportEInvoice.CancelError = true;
 
     createWindow();
 

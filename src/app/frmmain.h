@@ -26,6 +26,10 @@ class QMenu;
 class QPushButton;
 class QTreeWidget;
 
+namespace cli {
+struct EInvoiceFormat;
+}
+
 namespace invoice {
 struct FilledInvoice;
 struct InvoiceData;
@@ -89,6 +93,7 @@ private:
     void cmdSaveInvoice_Click();
     void mnuPreview_Click();
     void mnuExportPdf_Click();
+    void mnuExportEInvoice_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
 
@@ -120,6 +125,13 @@ private:
     void reportPositiveError();
     // The check of the commands with a file or print dialog: a cancel is no error.
     void reportUnlessCancelled();
+    // Whether `invoice` gives every fact `format`'s rules make mandatory. If
+    // not, one box lists what it lacks and where each is set, and offers the
+    // dialog that sets them; nothing is written.
+    bool eInvoiceWritable(const invoice::InvoiceData &invoice, const cli::EInvoiceFormat &format);
+    // The invoice rendered on the worker and saved to `path` as a Factur-X
+    // PDF, its CII EN 16931 XML attached; refused as eInvoiceWritable says.
+    void exportFacturX(const invoice::InvoiceData &invoice, const QString &path);
     // Asks for the printer and prints `filled` on it.
     void printFilled(const std::shared_ptr<const invoice::FilledInvoice> &filled);
     void showPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QByteArray &pdf,
@@ -155,6 +167,7 @@ private:
     platform::CommonDialog cdOpenDatabase;
     platform::CommonDialog cdSaveInvoice;
     platform::CommonDialog cdExportPdf;
+    platform::CommonDialog cdExportEInvoice;
     std::unique_ptr<platform::PrintDialogBackend> m_ownPrintDialog;
     platform::PrintDialogBackend *m_printDialog = nullptr;
     // The thread of the commands' slow parts, one at a time, and the object that runs them there.
@@ -195,6 +208,7 @@ private:
     QAction *mnuSave = nullptr;
     QAction *mnuPreview = nullptr;
     QAction *mnuExportPdf = nullptr;
+    QAction *mnuExportEInvoice = nullptr;
     QAction *mnuPrint = nullptr;
     QAction *mnuExit = nullptr;
 

@@ -153,10 +153,10 @@ void frmMain::mnuJobFiles_Click()
             request.initialDirectory = !m_jobFilesFolder.isEmpty() ? m_jobFilesFolder
                                        : !m_databasePath.isEmpty() ? QFileInfo(m_databasePath).absolutePath()
                                                                    : QString();
-            const std::optional<QString> folder = m_fileDialogs.run(request);
+            const std::optional<platform::FileDialogAnswer> folder = m_fileDialogs.run(request);
             if (!folder)
                 throw platform::runtimeError(platform::ErrorNumber::CancelSelected);
-            m_jobFilesFolder = *folder;
+            m_jobFilesFolder = folder->path;
             rememberJobFilesFolder(m_databasePath, m_jobFilesFolder);
             // The invoice on show gets the customer the new folder holds.
             if (!m_databasePath.isEmpty() && !cboInvoices->currentText().isEmpty())
@@ -289,7 +289,11 @@ void frmMain::showPreview(const std::shared_ptr<const invoice::FilledInvoice> &f
                 const QString path =
                     invoice::askPdfFile(cdExportPdf, m_programFolder, cboInvoices->currentText(),
                                         invoice::saveStartFolder(m_databasePath));
-                platform::writeBinaryFile(path, pdf);
+                // The hybrid's PDF and XML are made together, from the invoice as it is now.
+                if (cdExportPdf.FilterIndex == invoice::FacturXPdfFilter)
+                    exportFacturX(wholeInvoice(), path);
+                else
+                    platform::writeBinaryFile(path, pdf);
             },
             [this] { reportUnlessCancelled(); });
     });
@@ -301,11 +305,15 @@ void frmMain::mnuExportPdf_Click()
     platform::runGuarded(
         m_err,
         [this] {
+            const invoice::InvoiceData shown = wholeInvoice();
             auto filled = std::make_shared<const invoice::FilledInvoice>(
-                invoice::fillInvoiceTemplate(wholeInvoice(), m_programFolder));
+                invoice::fillInvoiceTemplate(shown, m_programFolder));
             const QString path = invoice::askPdfFile(cdExportPdf, m_programFolder, cboInvoices->currentText(),
                                                      invoice::saveStartFolder(m_databasePath));
-            runOnWorker([filled, path](InvoiceWorker &worker) { worker.exportPdf(filled, path); });
+            if (cdExportPdf.FilterIndex == invoice::FacturXPdfFilter)
+                exportFacturX(shown, path);
+            else
+                runOnWorker([filled, path](InvoiceWorker &worker) { worker.exportPdf(filled, path); });
         },
         [this] { reportUnlessCancelled(); });
 }

@@ -125,6 +125,8 @@ void frmMain::createMenu()
     mnuExportPdf = mnuFile->addAction(QStringLiteral("&Export PDF..."));
     mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
     mnuExportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    mnuExportEInvoice = mnuFile->addAction(QStringLiteral("Expor&t E-Invoice..."));
+    mnuExportEInvoice->setObjectName(QStringLiteral("mnuExportEInvoice"));
     mnuPrint = mnuFile->addAction(QStringLiteral("&Print Invoice..."));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
     mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -147,6 +149,7 @@ void frmMain::createMenu()
     connect(mnuSave, &QAction::triggered, this, &frmMain::cmdSaveInvoice_Click);
     connect(mnuPreview, &QAction::triggered, this, &frmMain::mnuPreview_Click);
     connect(mnuExportPdf, &QAction::triggered, this, &frmMain::mnuExportPdf_Click);
+    connect(mnuExportEInvoice, &QAction::triggered, this, &frmMain::mnuExportEInvoice_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmMain::mnuPrint_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 }

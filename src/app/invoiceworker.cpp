@@ -1,6 +1,7 @@
 #include "app/invoiceworker.h"
 
 #include "app/invoiceprinting.h"
+#include "facturx/hybridpdf.h"
 #include "invoice/pdfinvoice.h"
 #include "pdf/pdfrenderer.h"
 #include "platform/error.h"
@@ -58,10 +59,14 @@ void InvoiceWorker::runReport(const QString &databasePath, const QString &invoic
 }
 
 void InvoiceWorker::exportPdf(const std::shared_ptr<const invoice::FilledInvoice> &filled,
-                              const QString &path)
+                              const QString &path, const QByteArray &facturxXml)
 {
-    const std::exception_ptr failure =
-        failureOf([&] { platform::writeBinaryFile(path, invoice::renderPdfInvoice(*filled, renderer())); });
+    const std::exception_ptr failure = failureOf([&] {
+        QByteArray pdf = invoice::renderPdfInvoice(*filled, renderer());
+        if (!facturxXml.isEmpty())
+            pdf = facturx::hybridPdf(pdf, facturxXml);
+        platform::writeBinaryFile(path, pdf);
+    });
     emit pdfExported(failure);
 }
 

@@ -37,8 +37,10 @@ public:
     // them), amounts in `currencyCode` (empty: as without settings).
     void runReport(const QString &databasePath, const QString &invoiceText, const QStringList &jobFolders,
                    std::optional<platform::NumberConvention> numbers = {}, const QString &currencyCode = {});
-    // The invoice as PDF, saved to `path`.
-    void exportPdf(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QString &path);
+    // The invoice as PDF, saved to `path`; with `facturxXml` (the invoice's CII
+    // EN 16931 XML) made a PDF/A-3 carrying it, a Factur-X hybrid.
+    void exportPdf(const std::shared_ptr<const invoice::FilledInvoice> &filled, const QString &path,
+                   const QByteArray &facturxXml = {});
     // The invoice as PDF, its page count and its first page as a picture at
     // `pixelRatio` times the screen's 96 dpi.
     void renderPreview(const std::shared_ptr<const invoice::FilledInvoice> &filled, double pixelRatio);

@@ -93,6 +93,17 @@ QStringList collapsedLines(const QStringList &missing)
     return facts;
 }
 
+// The e-invoice of `invoice` as `format` addresses it.
+einvoice::EInvoice eInvoiceFor(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,
+                               const EInvoiceFormat &format)
+{
+    einvoice::EInvoice e = einvoice::eInvoiceOf(
+        invoice, layers.settings, settings::findCustomer(layers.customers, invoice.soldTo.line1));
+    if (format.profile == einvoice::Profile::Peppol)
+        einvoice::addressForPeppol(e);
+    return e;
+}
+
 } // namespace
 
 std::optional<EInvoiceFormat> eInvoiceFormat(const QString &format, const QString &profile,
@@ -166,13 +177,27 @@ QString missingFactsText(const QString &number, const QStringList &missing, cons
                                                                     lines.join(u"; "_s));
 }
 
+QStringList missingFactsOf(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,
+                           const EInvoiceFormat &format)
+{
+    return einvoice::missingFacts(eInvoiceFor(invoice, layers, format), format.profile);
+}
+
+MissingFactPlaces placesOf(const QStringList &missing)
+{
+    MissingFactPlaces places;
+    for (const QString &fact : missing) {
+        const QString source = sourceOf(fact);
+        places.invoiceSettings = places.invoiceSettings || source.contains(u'[');
+        places.customerDetails = places.customerDetails || source.contains("customers.csv"_L1);
+    }
+    return places;
+}
+
 QByteArray eInvoiceBytes(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,
                          const EInvoiceFormat &format)
 {
-    einvoice::EInvoice e = einvoice::eInvoiceOf(
-        invoice, layers.settings, settings::findCustomer(layers.customers, invoice.soldTo.line1));
-    if (format.profile == einvoice::Profile::Peppol)
-        einvoice::addressForPeppol(e);
+    const einvoice::EInvoice e = eInvoiceFor(invoice, layers, format);
     const QStringList missing = einvoice::missingFacts(e, format.profile);
     if (!missing.isEmpty())
         throw platform::Error(platform::ErrorNumber::InvalidPropertyValue,

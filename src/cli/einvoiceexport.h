@@ -37,6 +37,22 @@ QString formatName(const EInvoiceFormat &format);
 // with the setting or customer detail that supplies it.
 QString missingFactsText(const QString &number, const QStringList &missing, const EInvoiceFormat &format);
 
+// Every fact `format`'s rule set makes mandatory that `invoice` and its
+// settings do not give, as missingFactsText takes them; empty when the
+// invoice can be written.
+QStringList missingFactsOf(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,
+                           const EInvoiceFormat &format);
+
+// Where the user sets the facts of `missing`: the invoice settings (the
+// [Seller], [Payment] and [Invoice] keys), the customer's details
+// (customers.csv), or neither (the seller file, a job file, the database).
+struct MissingFactPlaces
+{
+    bool invoiceSettings = false;
+    bool customerDetails = false;
+};
+MissingFactPlaces placesOf(const QStringList &missing);
+
 // `invoice` as an e-invoice in `format`, UTF-8 XML. Error 380 with
 // missingFactsText when a fact the rule set makes mandatory is not known:
 // nothing is written then.

@@ -23,7 +23,8 @@ QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &rendere
 QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder, const QString &number,
                    const QString &startFolder)
 {
-    askInvoiceFile(cdExportPdf, QStringLiteral("Export PDF"), QStringLiteral("PDF file (*.pdf)|*.pdf|"),
+    askInvoiceFile(cdExportPdf, QStringLiteral("Export PDF"),
+                   QStringLiteral("PDF file (*.pdf)|*.pdf|PDF with e-invoice (Factur-X) (*.pdf)|*.pdf|"),
                    QStringLiteral("pdf"), number, startFolder);
     checkNotProgramFile(cdExportPdf.FileName, programFolder);
     return cdExportPdf.FileName;

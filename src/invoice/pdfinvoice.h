@@ -22,9 +22,14 @@ QUrl templateUrl(const FilledInvoice &invoice);
 QByteArray renderPdfInvoice(const FilledInvoice &invoice, pdf::Renderer &renderer,
                             const QPageLayout &layout = pdf::defaultPageLayout());
 
+// The Export PDF dialog's second filter, the PDF with the invoice's e-invoice
+// inside (Factur-X): the dialog's FilterIndex after the user chose it.
+constexpr int FacturXPdfFilter = 2;
+
 // Asks for the PDF file of invoice `number` with askInvoiceFile: "Export
-// PDF", as ".pdf"; the program's own files in programFolder are refused.
-// Returns the path; cancel raises 32755 when the dialog's CancelError is on.
+// PDF", as ".pdf", plain or with the e-invoice attached (FacturXPdfFilter);
+// the program's own files in programFolder are refused. Returns the path;
+// cancel raises 32755 when the dialog's CancelError is on.
 QString askPdfFile(platform::CommonDialog &cdExportPdf, const QString &programFolder, const QString &number,
                    const QString &startFolder);
 

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace platform {
 
@@ -31,6 +32,21 @@ QStringList CommonDialog::qtNameFilters(const QString &filter)
     return filters;
 }
 
+QString CommonDialog::filterExtension(const QString &filter, int index)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    const qsizetype at = 2 * qsizetype(index - 1) + 1;
+    if (index < 1 || at >= parts.size())
+        return {};
+    const QString first = parts.at(at).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (!first.startsWith(QLatin1String("*.")))
+        return {};
+    const QString extension = first.mid(2);
+    const bool plain = !extension.isEmpty() && !extension.contains(QLatin1Char('*')) &&
+                       !extension.contains(QLatin1Char('?')) && !extension.contains(QLatin1Char('['));
+    return plain ? extension : QString();
+}
+
 void CommonDialog::ShowOpen()
 {
     show(false);
@@ -51,12 +67,18 @@ void CommonDialog::show(bool save)
     request.fileName = FileName;
     request.confirmOverwrite = (Flags & OverwritePrompt) != 0;
     request.defaultSuffix = DefaultExt;
+    request.filterIndex = std::clamp(FilterIndex - 1, 0, std::max(int(request.nameFilters.size()) - 1, 0));
 
-    const std::optional<QString> chosen = m_backend.run(request);
+    const std::optional<FileDialogAnswer> chosen = m_backend.run(request);
     if (chosen) {
-        FileName = *chosen;
-        if (!DefaultExt.isEmpty() && !FileName.isEmpty() && QFileInfo(FileName).suffix().isEmpty())
-            FileName += QLatin1Char('.') + DefaultExt;
+        FileName = chosen->path;
+        FilterIndex = chosen->filterIndex + 1;
+        // A name typed without an extension gets the chosen filter's, which
+        // may not be the one first offered.
+        if (!DefaultExt.isEmpty() && !FileName.isEmpty() && QFileInfo(FileName).suffix().isEmpty()) {
+            const QString chosenExtension = filterExtension(Filter, FilterIndex);
+            FileName += QLatin1Char('.') + (chosenExtension.isEmpty() ? DefaultExt : chosenExtension);
+        }
         return;
     }
     if (CancelError)

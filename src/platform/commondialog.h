@@ -12,7 +12,7 @@ struct FileDialogRequest
     bool save = false;
     QString title;
     QStringList nameFilters; // Qt form: "Vornel Database (*.mdb)"
-    int filterIndex = 0;
+    int filterIndex = 0;     // the one of nameFilters offered first
     QString initialDirectory;
     QString fileName;
     bool confirmOverwrite = false;
@@ -20,12 +20,20 @@ struct FileDialogRequest
     bool folder = false;   // asks for an existing folder instead of a file
 };
 
+// What the user chose: the file, and the name filter it was chosen under
+// (an index into the request's nameFilters), which may say how to write it.
+struct FileDialogAnswer
+{
+    QString path;
+    int filterIndex = 0;
+};
+
 // Shows the real dialog, or a scripted stand-in in tests. nullopt is cancel.
 class FileDialogBackend
 {
 public:
     virtual ~FileDialogBackend() = default;
-    virtual std::optional<QString> run(const FileDialogRequest &request) = 0;
+    virtual std::optional<FileDialogAnswer> run(const FileDialogRequest &request) = 0;
 };
 
 // The open/save dialog with the members the commands set before showing it.
@@ -40,8 +48,13 @@ public:
     QString Filter; // "description|pattern|description|pattern"
     int Flags = 0;
     QString InitDir;
-    QString FileName;   // kept from one use to the next
-    QString DefaultExt; // without the dot; added to a chosen name that has no extension
+    QString FileName; // kept from one use to the next
+    // Without the dot; added to a chosen name that has no extension, unless
+    // the chosen filter names another.
+    QString DefaultExt;
+    // The filter offered first and, once shown, the one chosen; 1 is the
+    // Filter's first pair. Kept from one use to the next.
+    int FilterIndex = 1;
     bool CancelError = false;
 
     // Cancel with CancelError on raises 32755 "Cancel was selected.".
@@ -51,6 +64,10 @@ public:
     // "A (*.a)|*.a|B|*.b|" -> {"A (*.a) (*.a)", "B (*.b)"}: each pair becomes a Qt
     // name filter, its description kept whole and its patterns in parentheses.
     static QStringList qtNameFilters(const QString &filter);
+
+    // The extension the Filter's pair `index` (1 is the first) names by its
+    // first pattern: "pdf" for "*.pdf"; empty for "*", "*.*" or a pair not there.
+    static QString filterExtension(const QString &filter, int index);
 
 private:
     void show(bool save);

@@ -3,6 +3,7 @@
 #include "platform/currenterror.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -21,6 +22,14 @@ class MessageBoxPresenter
 public:
     virtual ~MessageBoxPresenter() = default;
     virtual void showMessage(const QString &prompt, const QString &title, int style) = 0;
+    // Shows `prompt` with a button for each of `buttons` and returns the index
+    // of the one pressed; Escape and closing the box press the last. One that
+    // cannot ask shows the prompt and answers the last.
+    virtual int askChoice(const QString &prompt, const QString &title, int style, const QStringList &buttons)
+    {
+        showMessage(prompt, title, style);
+        return int(buttons.size()) - 1;
+    }
 };
 
 // The prompt of the error box: "N: D".

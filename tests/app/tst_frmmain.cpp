@@ -53,7 +53,7 @@ namespace {
 class WatchingDialog : public ScriptedDialog
 {
 public:
-    std::optional<QString> run(const platform::FileDialogRequest &request) override
+    std::optional<platform::FileDialogAnswer> run(const platform::FileDialogRequest &request) override
     {
         if (onShow)
             onShow();
@@ -282,6 +282,10 @@ private slots:
     void settingsDialogChecksAsTyped();
     void settingsDialogSavesAndUpdatesAmounts();
     void customerDetailsSavedAndReloaded();
+    void eInvoiceExport_data();
+    void eInvoiceExport();
+    void eInvoiceMissingFacts_data();
+    void eInvoiceMissingFacts();
     void dialogControlsNamedAndLinked_data();
     void dialogControlsNamedAndLinked();
 
@@ -339,6 +343,8 @@ private:
     QString m_notDatabasePath;
     QString m_windowsJobsPath; // its job file lies in m_jobFilesFolder, not beside it
     QString m_jobFilesFolder;
+    QString m_eInvoiceProgramDir; // a seller and settings with every fact the e-invoices need
+    QString m_eInvoiceJobsPath;
 
     WatchingDialog m_dialog;
     CursorWatchingBox m_box;
@@ -388,6 +394,22 @@ void tst_frmMain::initTestCase()
             vornelTable(QStringLiteral("1\t4242\tWork\t1\t10\tC:\\\\Vornel\\\\Jobs\\\\win.job\n"))
                 .toStdString()),
         m_windowsJobsPath.toStdString());
+    QVERIFY(dir.mkdir(QStringLiteral("einvoice")));
+    m_eInvoiceProgramDir = dir.filePath(QStringLiteral("einvoice"));
+    writeBytes(QDir(m_eInvoiceProgramDir).filePath(QStringLiteral("xpn.onq")),
+               "Vornel Beratung GmbH\r\n+49 30 1234567\r\nHauptstrasse 5\r\n10115 Berlin\r\n\r\n");
+    writeBytes(QDir(m_eInvoiceProgramDir).filePath(QStringLiteral("invoice.htm")),
+               "<p>Invoice (Number) for (SoldToAddress1): (GrossTotal)</p>\r\n");
+    const QString harperJob = dir.filePath(QStringLiteral("harper.job"));
+    writeBytes(harperJob, jobLines(130, {{119, "Harper Logistik AG"},
+                                         {120, "Birkenweg 27"},
+                                         {121, "Hamburg"},
+                                         {122, "20095"},
+                                         {129, "040 555 0199"}}));
+    m_eInvoiceJobsPath = writeFixtureDatabase(
+        m_dir, QStringLiteral("einvoice.mdb"),
+        vornelTable(
+            u"1\t7\tConsulting\t7.5\t85\t%1\n2\t7\tTravel & <b>lodging</b>\t1\t0.5\t%1\n"_s.arg(harperJob)));
     m_notDatabasePath = dir.filePath(QStringLiteral("notes.mdb"));
     writeBytes(m_notDatabasePath, "These are notes, not a job database.\r\n");
 }
@@ -1143,7 +1165,8 @@ void tst_frmMain::onlyWholeInvoicesLeave_data()
         {"edited address", QString()},
     };
     for (const auto &each : sequences) {
-        for (const char *command : {"mnuSave", "mnuPreview", "mnuExportPdf", "mnuPrint"}) {
+        for (const char *command :
+             {"mnuSave", "mnuPreview", "mnuExportPdf", "mnuExportEInvoice", "mnuPrint"}) {
             // A whole invoice is written by each command elsewhere; here by Save.
             if (each.refusal.isEmpty() && qstrcmp(command, "mnuSave") != 0)
                 continue;
@@ -1407,10 +1430,12 @@ void tst_frmMain::menu_data()
                              << "Pre&view Invoice..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
     QTest::addRow("Export PDF") << 7 << "mnuExportPdf"
                                 << "&Export PDF..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
-    QTest::addRow("Print") << 8 << "mnuPrint"
+    QTest::addRow("Export E-Invoice") << 8 << "mnuExportEInvoice"
+                                      << "Expor&t E-Invoice..." << QKeySequence();
+    QTest::addRow("Print") << 9 << "mnuPrint"
                            << "&Print Invoice..." << QKeySequence(Qt::CTRL | Qt::Key_P);
-    QTest::addRow("separator") << 9 << "mnuBlank" << QString() << QKeySequence();
-    QTest::addRow("Exit") << 10 << "mnuExit"
+    QTest::addRow("separator") << 10 << "mnuBlank" << QString() << QKeySequence();
+    QTest::addRow("Exit") << 11 << "mnuExit"
                           << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
@@ -1425,7 +1450,7 @@ void tst_frmMain::menu()
     QCOMPARE(bar.size(), 1);
     QCOMPARE(bar.first()->text(), QStringLiteral("&File"));
     const QList<QAction *> items = bar.first()->menu()->actions();
-    QCOMPARE(items.size(), 11);
+    QCOMPARE(items.size(), 12);
     QAction *item = items[position];
     QCOMPARE(item->objectName(), name);
     QCOMPARE(item->isSeparator(), text.isEmpty());
@@ -1802,7 +1827,8 @@ void tst_frmMain::exportPdf()
     const platform::FileDialogRequest first = m_dialog.requests.last();
     QVERIFY(first.save);
     QCOMPARE(first.title, QStringLiteral("Export PDF"));
-    QCOMPARE(first.nameFilters, QStringList{QStringLiteral("PDF file (*.pdf) (*.pdf)")});
+    QCOMPARE(first.nameFilters, (QStringList{u"PDF file (*.pdf) (*.pdf)"_s,
+                                             u"PDF with e-invoice (Factur-X) (*.pdf) (*.pdf)"_s}));
     // Nothing exported yet: the database's folder, never the program's.
     QCOMPARE(first.initialDirectory, QFileInfo(m_jobsPath).absolutePath());
     QCOMPARE(first.fileName, QStringLiteral("invoice-1001.pdf"));
@@ -2377,6 +2403,235 @@ void tst_frmMain::customerDetailsSavedAndReloaded()
 
 // As in the window: every control a screen reader reaches has a name of its
 // own, every caption is its control's label, and no two captions share a letter.
+namespace {
+
+// The settings of the e-invoice tests: every fact of every rule set, less the
+// keys named in `without`.
+QByteArray eInvoiceSettings(const QStringList &without = {})
+{
+    const QStringList lines = {u"[Seller]"_s,
+                               u"VatId=DE123456789"_s,
+                               u"Email=rechnung@vornel.example"_s,
+                               u"Country=DE"_s,
+                               u"Contact=Anna Vornel"_s,
+                               u"[Payment]"_s,
+                               u"IBAN=DE89 3704 0044 0532 0130 00"_s,
+                               u"DueDays=14"_s,
+                               u"[Invoice]"_s,
+                               u"Currency=EUR"_s,
+                               u"TaxRate=19"_s};
+    QByteArray text;
+    for (const QString &line : lines) {
+        if (!without.contains(line.section(u'=', 0, 0)))
+            text += line.toUtf8() + '\n';
+    }
+    return text;
+}
+
+} // namespace
+
+// Each filter of Export E-Invoice, and Export PDF's Factur-X filter, writes
+// what the command line writes for the same invoice and settings; a name
+// typed without an extension gets the chosen filter's, and the next dialog
+// offers that filter again.
+void tst_frmMain::eInvoiceExport_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("exportOptions"); // empty: a Factur-X PDF
+    QTest::addColumn<QString>("extension");
+    const QString eInvoice = u"mnuExportEInvoice"_s;
+    QTest::addRow("XRechnung CII") << eInvoice << 0
+                                   << QStringList{u"--format"_s, u"cii"_s, u"--profile"_s, u"xrechnung"_s}
+                                   << u"xml"_s;
+    QTest::addRow("XRechnung UBL") << eInvoice << 1
+                                   << QStringList{u"--format"_s, u"ubl"_s, u"--profile"_s, u"xrechnung"_s}
+                                   << u"xml"_s;
+    QTest::addRow("Peppol UBL") << eInvoice << 2
+                                << QStringList{u"--format"_s, u"ubl"_s, u"--profile"_s, u"peppol"_s}
+                                << u"xml"_s;
+    QTest::addRow("EN 16931 CII") << eInvoice << 3
+                                  << QStringList{u"--format"_s, u"cii"_s, u"--profile"_s, u"en16931"_s}
+                                  << u"xml"_s;
+    QTest::addRow("Factur-X") << eInvoice << 4 << QStringList() << u"pdf"_s;
+    QTest::addRow("Export PDF, Factur-X") << u"mnuExportPdf"_s << 1 << QStringList() << u"pdf"_s;
+    QTest::addRow("preview's Export PDF, Factur-X") << u"cmdExportPdf"_s << 1 << QStringList() << u"pdf"_s;
+}
+
+void tst_frmMain::eInvoiceExport()
+{
+    QFETCH(QString, command);
+    QFETCH(int, filter);
+    QFETCH(QStringList, exportOptions);
+    QFETCH(QString, extension);
+    const QString settingsFile = QDir(m_eInvoiceProgramDir).filePath(u"invoice.ini"_s);
+    writeBytes(settingsFile, eInvoiceSettings());
+    const QString customersFile = QDir(m_eInvoiceProgramDir).filePath(u"customers.csv"_s);
+    writeBytes(customersFile,
+               "Name,Country,VatId,Email,BuyerReference,TaxKind\r\n"
+               "Harper Logistik AG,DE,DE987654321,einkauf@harper.example,04011000-12345-67,\r\n");
+    const auto removeSettings = qScopeGuard([&] {
+        QFile::remove(settingsFile);
+        QFile::remove(customersFile);
+    });
+    m_windowProgramDir = m_eInvoiceProgramDir;
+    startWindowOn(m_eInvoiceJobsPath);
+    showAndActivate();
+    pickInvoice(u"7"_s);
+    QTemporaryDir out;
+
+    m_dialog.choose(out.filePath(u"chosen"_s), filter);
+    const bool fromPreview = command == u"cmdExportPdf"_s;
+    if (fromPreview) {
+        bool seen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *preview = qobject_cast<frmPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            poll.stop();
+            seen = true;
+            preview->findChild<QPushButton *>(u"cmdExportPdf"_s)->click();
+            // Closed also when the export hangs, so that the failure shows.
+            QVERIFY(QTest::qWaitFor([&] { return !m_window->isBusy(); }, 30000) ||
+                    (preview->reject(), false));
+            preview->findChild<QPushButton *>(u"cmdClose"_s)->click();
+        });
+        poll.start(20);
+        control<QAction>("mnuPreview")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 30000);
+    } else {
+        control<QAction>(command.toLatin1().constData())->trigger();
+    }
+    waitUntilIdle();
+    QVERIFY2(m_box.messages.isEmpty(), qPrintable(prompts(m_box).join(u'\n')));
+    const QString written = out.filePath(u"chosen."_s + extension);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{QFileInfo(written).fileName()});
+    const platform::FileDialogRequest &asked = m_dialog.requests.last();
+    if (command == u"mnuExportEInvoice"_s) {
+        QCOMPARE(asked.title, u"Export E-Invoice"_s);
+        QCOMPARE(
+            asked.nameFilters,
+            (QStringList{u"XRechnung 3.0, CII (*.xml) (*.xml)"_s, u"XRechnung 3.0, UBL (*.xml) (*.xml)"_s,
+                         u"Peppol BIS Billing 3.0, UBL (*.xml) (*.xml)"_s, u"EN 16931, CII (*.xml) (*.xml)"_s,
+                         u"Factur-X PDF/A-3 with EN 16931 XML (*.pdf) (*.pdf)"_s}));
+        QCOMPARE(asked.fileName, u"invoice-7.xml"_s);
+        QCOMPARE(asked.initialDirectory, QFileInfo(m_eInvoiceJobsPath).absolutePath());
+        QVERIFY(asked.confirmOverwrite);
+    }
+
+    // The command line, on the same invoice with the same settings.
+    const QString fromCommandLine = out.filePath(u"command-line.xml"_s);
+    const QStringList xmlOptions = exportOptions.isEmpty()
+                                       ? QStringList{u"--format"_s, u"cii"_s, u"--profile"_s, u"en16931"_s}
+                                       : exportOptions;
+    QCOMPARE(
+        cli::run(QStringList{u"export"_s, m_eInvoiceJobsPath, u"7"_s, u"-o"_s, fromCommandLine} + xmlOptions,
+                 m_eInvoiceProgramDir),
+        0);
+    const QByteArray expected = fileBytes(fromCommandLine);
+    QVERIFY(expected.contains("Harper Logistik AG"));
+    if (exportOptions.isEmpty()) {
+        QVERIFY(fileBytes(written).startsWith("%PDF-"));
+        QCOMPARE(runPdfTool(u"qpdf"_s, {u"--show-attachment=factur-x.xml"_s, written}),
+                 QString::fromUtf8(expected));
+        QVERIFY2(pdfText(written).contains(u"Invoice 7 for Harper Logistik AG"_s),
+                 qPrintable(pdfText(written)));
+    } else {
+        QCOMPARE(fileBytes(written), expected);
+    }
+
+    if (fromPreview)
+        return;
+    // The filter chosen is offered again, with its extension.
+    m_dialog.cancel();
+    control<QAction>(command.toLatin1().constData())->trigger();
+    waitUntilIdle();
+    QCOMPARE(m_dialog.requests.last().filterIndex, filter);
+    QCOMPARE(m_dialog.requests.last().fileName, u"invoice-7."_s + extension);
+    QVERIFY(m_box.messages.isEmpty());
+}
+
+// A fact the chosen rules require and the settings lack: one box lists every
+// missing fact with the setting that supplies it and offers the dialog that
+// sets it; nothing is written.
+void tst_frmMain::eInvoiceMissingFacts_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("withoutSettings");
+    QTest::addColumn<QByteArray>("customer");
+    QTest::addColumn<QString>("lacks"); // the list of missing facts as the box says it
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("dialogOpened"); // empty: none
+    const QByteArray noReference = "Harper Logistik AG,DE,DE987654321,einkauf@harper.example,,\r\n";
+    QTest::addRow("XRechnung CII, contact and buyer reference")
+        << u"mnuExportEInvoice"_s << 0 << QStringList{u"Contact"_s} << noReference
+        << u"Invoice 7 cannot be written as CII XRechnung 3.0; it lacks BT-10 Buyer reference: customers.csv "
+           u"BuyerReference; BT-41 Seller contact point: [Seller] Contact"_s
+        << QStringList{u"Invoice Settings..."_s, u"Customer Details..."_s, u"Cancel"_s} << 1
+        << u"frmCustomerDetails"_s;
+    QTest::addRow("Export PDF, Factur-X, seller country")
+        << u"mnuExportPdf"_s << 1 << QStringList{u"Country"_s}
+        << QByteArray("Harper Logistik AG,,DE987654321,einkauf@harper.example,04011000-12345-67,\r\n")
+        << u"Invoice 7 cannot be written as CII EN 16931; it lacks BT-40 Seller country code: [Seller] "
+           u"Country; "
+           u"BT-55 Buyer country code: customers.csv Country or [Seller] Country"_s
+        << QStringList{u"Invoice Settings..."_s, u"Customer Details..."_s, u"Cancel"_s} << 0
+        << u"frmInvoiceSettings"_s;
+    QTest::addRow("Factur-X, seller VAT identifier, cancelled")
+        << u"mnuExportEInvoice"_s << 4 << QStringList{u"VatId"_s}
+        << QByteArray("Harper Logistik AG,DE,DE987654321,einkauf@harper.example,04011000-12345-67,\r\n")
+        << u"Invoice 7 cannot be written as CII EN 16931; it lacks BT-31 Seller VAT identifier or BT-32 "
+           u"Seller tax "
+           u"registration identifier: [Seller] VatId or [Seller] TaxNumber; BT-31 Seller VAT identifier or "
+           u"BT-30 "
+           u"Seller legal registration identifier: [Seller] VatId"_s
+        << QStringList{u"Invoice Settings..."_s, u"Cancel"_s} << 1 << QString();
+}
+
+void tst_frmMain::eInvoiceMissingFacts()
+{
+    QFETCH(QString, command);
+    QFETCH(int, filter);
+    QFETCH(QStringList, withoutSettings);
+    QFETCH(QByteArray, customer);
+    QFETCH(QString, lacks);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, choice);
+    QFETCH(QString, dialogOpened);
+    const QString settingsFile = QDir(m_eInvoiceProgramDir).filePath(u"invoice.ini"_s);
+    writeBytes(settingsFile, eInvoiceSettings(withoutSettings));
+    const QString customersFile = QDir(m_eInvoiceProgramDir).filePath(u"customers.csv"_s);
+    writeBytes(customersFile, "Name,Country,VatId,Email,BuyerReference,TaxKind\r\n" + customer);
+    const auto removeSettings = qScopeGuard([&] {
+        QFile::remove(settingsFile);
+        QFile::remove(customersFile);
+    });
+    m_windowProgramDir = m_eInvoiceProgramDir;
+    startWindowOn(m_eInvoiceJobsPath);
+    showAndActivate();
+    pickInvoice(u"7"_s);
+    QTemporaryDir out;
+
+    m_dialog.choose(out.filePath(u"refused"_s), filter);
+    m_box.choices = {choice};
+    QString opened;
+    actOnDialog<QDialog>(control<QAction>(command.toLatin1().constData()), [&](QDialog &dialog) {
+        opened = QString::fromLatin1(dialog.metaObject()->className());
+    });
+    waitUntilIdle();
+    QCOMPARE(m_box.messages.size(), 1);
+    const RecordingMessageBox::Message &box = m_box.messages.first();
+    QVERIFY2(box.prompt.startsWith(u"380: "_s + lacks + u"\n\nNothing was written."_s),
+             qPrintable(box.prompt));
+    QCOMPARE(box.buttons, buttons);
+    QCOMPARE(box.style, platform::MessageBoxStyle::Exclamation);
+    QCOMPARE(opened, dialogOpened);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
 void tst_frmMain::dialogControlsNamedAndLinked_data()
 {
     QTest::addColumn<QString>("dialog");

@@ -48,6 +48,7 @@ class TestPlatformUi : public QObject
 
 private slots:
     void messageBox();
+    void questionBox();
     void saveDialog();
     void openDialogCancel();
 };
@@ -67,6 +68,35 @@ void TestPlatformUi::messageBox()
         [&] { presenter.showMessage(u"53: File not found"_s, u"Error"_s, 48); });
 }
 
+// Each choice is a button of its own; the one pressed is answered, and
+// Escape presses the last.
+void TestPlatformUi::questionBox()
+{
+    QtMessageBoxPresenter presenter;
+    const QStringList buttons = {u"Invoice Settings..."_s, u"Customer Details..."_s, u"Cancel"_s};
+    int answer = -1;
+    whileShown<QMessageBox>(
+        [&](QMessageBox *box) {
+            QCOMPARE(box->text(), u"380: it lacks BT-10"_s);
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QStringList texts;
+            for (QAbstractButton *button : box->buttons())
+                texts << button->text();
+            texts.sort();
+            QCOMPARE(texts, (QStringList{u"Cancel"_s, u"Customer Details..."_s, u"Invoice Settings..."_s}));
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == u"Customer Details..."_s)
+                    button->click();
+            }
+        },
+        [&] { answer = presenter.askChoice(u"380: it lacks BT-10"_s, u"Error"_s, 48, buttons); });
+    QCOMPARE(answer, 1);
+    whileShown<QMessageBox>(
+        [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); },
+        [&] { answer = presenter.askChoice(u"380: it lacks BT-10"_s, u"Error"_s, 48, buttons); });
+    QCOMPARE(answer, 2);
+}
+
 void TestPlatformUi::saveDialog()
 {
     QTemporaryDir dir;
@@ -80,7 +110,7 @@ void TestPlatformUi::saveDialog()
     request.confirmOverwrite = true;
 
     QtFileDialogBackend backend;
-    std::optional<QString> chosen;
+    std::optional<FileDialogAnswer> chosen;
     whileShown<QFileDialog>(
         [&](QFileDialog *dialog) {
             QCOMPARE(dialog->windowTitle(), u"Save Invoice"_s);
@@ -95,8 +125,9 @@ void TestPlatformUi::saveDialog()
         },
         [&] { chosen = backend.run(request); });
     QVERIFY(chosen.has_value());
-    QCOMPARE(QFileInfo(*chosen).fileName(), u"7.htm"_s);
-    QCOMPARE(QFileInfo(QFileInfo(*chosen).path()).canonicalFilePath(),
+    QCOMPARE(QFileInfo(chosen->path).fileName(), u"7.htm"_s);
+    QCOMPARE(chosen->filterIndex, 1);
+    QCOMPARE(QFileInfo(QFileInfo(chosen->path).path()).canonicalFilePath(),
              QFileInfo(dir.path()).canonicalFilePath());
 }
 
@@ -106,7 +137,7 @@ void TestPlatformUi::openDialogCancel()
     request.title = u"Open Database"_s;
     request.nameFilters = {u"Vornel Database (*.mdb)"_s};
     QtFileDialogBackend backend;
-    std::optional<QString> chosen = u"not cancelled"_s;
+    std::optional<FileDialogAnswer> chosen = FileDialogAnswer{u"not cancelled"_s, 0};
     whileShown<QFileDialog>(
         [](QFileDialog *dialog) {
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);

@@ -12,10 +12,11 @@
 class ScriptedDialog : public platform::FileDialogBackend
 {
 public:
-    void choose(const QString &path) { answers.append(path); }
+    // `filter` is the index of the name filter chosen; -1 keeps the one offered first.
+    void choose(const QString &path, int filter = -1) { answers.append(Answer{path, filter}); }
     void cancel() { answers.append(std::nullopt); }
 
-    std::optional<QString> run(const platform::FileDialogRequest &request) override
+    std::optional<platform::FileDialogAnswer> run(const platform::FileDialogRequest &request) override
     {
         requests.append(request);
         if (answers.isEmpty()) {
@@ -23,9 +24,18 @@ public:
             QTest::qFail("ScriptedDialog: the dialog was shown with no answer queued", __FILE__, __LINE__);
             throw std::logic_error("ScriptedDialog: no answer queued");
         }
-        return answers.takeFirst();
+        const std::optional<Answer> answer = answers.takeFirst();
+        if (!answer)
+            return std::nullopt;
+        return platform::FileDialogAnswer{answer->path,
+                                          answer->filter < 0 ? request.filterIndex : answer->filter};
     }
 
-    QList<std::optional<QString>> answers;
+    struct Answer
+    {
+        QString path;
+        int filter = -1;
+    };
+    QList<std::optional<Answer>> answers;
     QList<platform::FileDialogRequest> requests;
 };

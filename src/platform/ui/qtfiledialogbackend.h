@@ -13,7 +13,7 @@ public:
     explicit QtFileDialogBackend(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
 
-    std::optional<QString> run(const FileDialogRequest &request) override;
+    std::optional<FileDialogAnswer> run(const FileDialogRequest &request) override;
 
 private:
     QWidget *m_parent;

@@ -14,6 +14,8 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
 
     void showMessage(const QString &prompt, const QString &title, int style) override;
+    int askChoice(const QString &prompt, const QString &title, int style,
+                  const QStringList &buttons) override;
 
 private:
     QWidget *m_parent;
