@@ -96,10 +96,10 @@ bool frmMain::eInvoiceWritable(const invoice::InvoiceData &invoice, const cli::E
     const QStringList missing = cli::missingFactsOf(invoice, m_invoiceSettings, format);
     if (missing.isEmpty())
         return true;
-    const QString lacks =
-        platform::errorPrompt(platform::ErrorNumber::InvalidPropertyValue,
-                              cli::missingFactsText(invoice.number.trimmed(), missing, format)) +
-        u"\n\nNothing was written."_s;
+    const QString lacks = platform::errorPrompt(platform::ErrorNumber::InvalidPropertyValue,
+                                                cli::missingFactsHeading(invoice.number.trimmed(), format) +
+                                                    u":\n\n"_s + cli::missingFactLines(missing).join(u'\n')) +
+                          u"\n\nNothing was written."_s;
     const cli::MissingFactPlaces places = cli::placesOf(missing);
     const QString invoiceSettings = u"Invoice Settings..."_s;
     const QString customerDetails = u"Customer Details..."_s;

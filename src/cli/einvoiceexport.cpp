@@ -166,15 +166,24 @@ QString formatName(const EInvoiceFormat &format)
     return syntax;
 }
 
-QString missingFactsText(const QString &number, const QStringList &missing, const EInvoiceFormat &format)
+QString missingFactsHeading(const QString &number, const EInvoiceFormat &format)
+{
+    return u"Invoice %1 cannot be written as %2; it lacks"_s.arg(number, formatName(format));
+}
+
+QStringList missingFactLines(const QStringList &missing)
 {
     QStringList lines;
     for (const QString &fact : collapsedLines(missing)) {
         const QString source = sourceOf(fact);
         lines << (source.isEmpty() ? fact : u"%1: %2"_s.arg(fact, source));
     }
-    return u"Invoice %1 cannot be written as %2; it lacks %3"_s.arg(number, formatName(format),
-                                                                    lines.join(u"; "_s));
+    return lines;
+}
+
+QString missingFactsText(const QString &number, const QStringList &missing, const EInvoiceFormat &format)
+{
+    return missingFactsHeading(number, format) + u' ' + missingFactLines(missing).join(u"; "_s);
 }
 
 QStringList missingFactsOf(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,

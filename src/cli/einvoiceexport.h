@@ -33,6 +33,12 @@ std::optional<EInvoiceFormat> eInvoiceFormat(const QString &format, const QStrin
 // "UBL Peppol BIS Billing 3.0": how messages name the format.
 QString formatName(const EInvoiceFormat &format);
 
+// "Invoice 12 cannot be written as CII XRechnung 3.0; it lacks", and each
+// missing fact with the setting or customer detail that supplies it: the
+// window lists them one to a line.
+QString missingFactsHeading(const QString &number, const EInvoiceFormat &format);
+QStringList missingFactLines(const QStringList &missing);
+
 // The one error line for what `format`'s rule set lacks: every missing fact
 // with the setting or customer detail that supplies it.
 QString missingFactsText(const QString &number, const QStringList &missing, const EInvoiceFormat &format);

@@ -70,19 +70,22 @@ void requireCore(QStringList &missing, const EInvoice &invoice)
         missing << QStringLiteral("BT-9 Payment due date or BT-20 Payment terms");
     requireText(missing, invoice.seller.name, "BT-27 Seller name");
 
-    // A seller that charges or accounts for VAT names its VAT number or tax number.
-    if (anyLine(invoice, {VatCategory::Standard, VatCategory::ZeroRated, VatCategory::Exempt,
-                          VatCategory::ReverseCharge}) &&
-        invoice.seller.vatId.trimmed().isEmpty() && invoice.seller.taxRegistrationId.trimmed().isEmpty())
-        missing << QStringLiteral("BT-31 Seller VAT identifier or BT-32 Seller tax registration identifier");
     // A seller is identified by its VAT number or its registration; outside
     // VAT the VAT number is not written, so only the registration counts.
     const bool sellerVatIdWritten = !invoice.isNotSubjectToVat() && !invoice.seller.vatId.trimmed().isEmpty();
-    if (!sellerVatIdWritten && invoice.seller.legalRegistrationId.trimmed().isEmpty())
+    if (!sellerVatIdWritten && invoice.seller.legalRegistrationId.trimmed().isEmpty()) {
         missing << (invoice.isNotSubjectToVat()
                         ? QStringLiteral("BT-30 Seller legal registration identifier")
                         : QStringLiteral(
                               "BT-31 Seller VAT identifier or BT-30 Seller legal registration identifier"));
+    } else if (anyLine(invoice, {VatCategory::Standard, VatCategory::ZeroRated, VatCategory::Exempt,
+                                 VatCategory::ReverseCharge}) &&
+               invoice.seller.vatId.trimmed().isEmpty() &&
+               invoice.seller.taxRegistrationId.trimmed().isEmpty()) {
+        // A seller that charges or accounts for VAT names its VAT number or
+        // tax number; asked for only when the VAT number is not already.
+        missing << QStringLiteral("BT-31 Seller VAT identifier or BT-32 Seller tax registration identifier");
+    }
 
     requireText(missing, invoice.seller.address.countryCode, "BT-40 Seller country code");
     requireText(missing, invoice.buyer.name, "BT-44 Buyer name");

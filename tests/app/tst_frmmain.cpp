@@ -2568,26 +2568,25 @@ void tst_frmMain::eInvoiceMissingFacts_data()
     const QByteArray noReference = "Harper Logistik AG,DE,DE987654321,einkauf@harper.example,,\r\n";
     QTest::addRow("XRechnung CII, contact and buyer reference")
         << u"mnuExportEInvoice"_s << 0 << QStringList{u"Contact"_s} << noReference
-        << u"Invoice 7 cannot be written as CII XRechnung 3.0; it lacks BT-10 Buyer reference: customers.csv "
-           u"BuyerReference; BT-41 Seller contact point: [Seller] Contact"_s
+        << u"Invoice 7 cannot be written as CII XRechnung 3.0; it lacks:\n\n"
+           u"BT-10 Buyer reference: customers.csv BuyerReference\n"
+           u"BT-41 Seller contact point: [Seller] Contact"_s
         << QStringList{u"Invoice Settings..."_s, u"Customer Details..."_s, u"Cancel"_s} << 1
         << u"frmCustomerDetails"_s;
     QTest::addRow("Export PDF, Factur-X, seller country")
         << u"mnuExportPdf"_s << 1 << QStringList{u"Country"_s}
         << QByteArray("Harper Logistik AG,,DE987654321,einkauf@harper.example,04011000-12345-67,\r\n")
-        << u"Invoice 7 cannot be written as CII EN 16931; it lacks BT-40 Seller country code: [Seller] "
-           u"Country; "
+        << u"Invoice 7 cannot be written as CII EN 16931; it lacks:\n\n"
+           u"BT-40 Seller country code: [Seller] Country\n"
            u"BT-55 Buyer country code: customers.csv Country or [Seller] Country"_s
         << QStringList{u"Invoice Settings..."_s, u"Customer Details..."_s, u"Cancel"_s} << 0
         << u"frmInvoiceSettings"_s;
+    // Without a VAT number the seller is named by neither identifier: one fact, not two.
     QTest::addRow("Factur-X, seller VAT identifier, cancelled")
         << u"mnuExportEInvoice"_s << 4 << QStringList{u"VatId"_s}
         << QByteArray("Harper Logistik AG,DE,DE987654321,einkauf@harper.example,04011000-12345-67,\r\n")
-        << u"Invoice 7 cannot be written as CII EN 16931; it lacks BT-31 Seller VAT identifier or BT-32 "
-           u"Seller tax "
-           u"registration identifier: [Seller] VatId or [Seller] TaxNumber; BT-31 Seller VAT identifier or "
-           u"BT-30 "
-           u"Seller legal registration identifier: [Seller] VatId"_s
+        << u"Invoice 7 cannot be written as CII EN 16931; it lacks:\n\n"
+           u"BT-31 Seller VAT identifier or BT-30 Seller legal registration identifier: [Seller] VatId"_s
         << QStringList{u"Invoice Settings..."_s, u"Cancel"_s} << 1 << QString();
 }
 
