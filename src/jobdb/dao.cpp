@@ -121,6 +121,13 @@ std::shared_ptr<Recordset> Database::openInvoiceList(const QString &sql)
     return m_table->invoiceList(sql);
 }
 
+bool Database::comparesAsJetText(const QString &column) const
+{
+    if (!m_table)
+        throw errors::objectClosed();
+    return m_table->comparesAsJetText(column);
+}
+
 platform::NumberConvention Database::numberConvention() const
 {
     if (!m_table)

@@ -66,6 +66,8 @@ public:
     // The list of billable invoices that `sql` asks for, answered from the
     // invoice index where the table has one.
     std::shared_ptr<Recordset> openInvoiceList(const QString &sql);
+    // Whether `column` holds texts that the engine's text comparison compares.
+    bool comparesAsJetText(const QString &column) const;
     // How the tracker wrote this database's numbers (hours and prices).
     platform::NumberConvention numberConvention() const;
     void Close();

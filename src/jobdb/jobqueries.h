@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <memory>
+#include <optional>
+#include <vector>
 
 // The four queries the program runs on the job table, each with its invoice
 // as a number. Their SQL and the engine's rules stay in here.
@@ -23,6 +27,28 @@ std::shared_ptr<Recordset> servicesOf(Database &database, double invoice);
 // The billable rows of `service` on `invoice`, by ID; the engine's text
 // comparison makes services that differ only in letter case one service.
 std::shared_ptr<Recordset> rowsOfService(Database &database, const QString &service, double invoice);
+
+// What rowsOfService returns for each service of servicesOf's list in turn.
+// Where Service1 is a text column, one query reads all of the invoice's
+// billable rows ordered by service, and each service takes its own from them.
+class ServiceRows
+{
+public:
+    ServiceRows(Database &database, double invoice);
+
+    // The rows of `service`, the next service of the list.
+    std::shared_ptr<Recordset> next(const QString &service);
+
+private:
+    void readRows();
+
+    Database &m_database;
+    double m_invoice;
+    bool m_oneQuery;
+    QStringList m_columns;
+    std::optional<std::vector<QVariantList>> m_rows; // read at the first service
+    std::size_t m_next = 0;
+};
 
 // The job files that `invoice` names: field Path, neither empty nor "Save New File".
 std::shared_ptr<Recordset> jobFilesOf(Database &database, double invoice);

@@ -44,6 +44,9 @@ public:
     // from their texts in the billable rows.
     platform::NumberConvention numberConvention() const { return m_numberConvention; }
 
+    // Whether `column` is a text column, which queries compare with Jet's text comparison.
+    bool comparesAsJetText(const QString &column) const;
+
     // Runs a query with Jet's rules on text comparison and DISTINCT order;
     // each "?" takes the next parameter.
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);

@@ -81,9 +81,10 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
 
     const double invoice = invoiceNumber(invoiceText);
     refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoice);
+    jobdb::ServiceRows rowsOfServices(jobDatabase, invoice);
     while (!refs.jobRecordset->Eof()) {
         const QString service = textOf(refs.jobRecordset->Fields(QStringLiteral("Service1")).Value);
-        refs.serviceRecordset = jobdb::rowsOfService(jobDatabase, service, invoice);
+        refs.serviceRecordset = rowsOfServices.next(service);
         Recordset &serviceRows = *refs.serviceRecordset;
 
         // The lowest-ID row names the service and sets its price for all its hours.
