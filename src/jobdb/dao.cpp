@@ -121,11 +121,11 @@ std::shared_ptr<Recordset> Database::openInvoiceList(const QString &sql)
     return m_table->invoiceList(sql);
 }
 
-bool Database::comparesAsJetText(const QString &column) const
+std::optional<protocol::ColumnKind> Database::columnKind(const QString &column) const
 {
     if (!m_table)
         throw errors::objectClosed();
-    return m_table->comparesAsJetText(column);
+    return m_table->columnKind(column);
 }
 
 platform::NumberConvention Database::numberConvention() const

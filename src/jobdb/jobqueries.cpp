@@ -62,28 +62,42 @@ std::shared_ptr<Recordset> rowsOfService(Database &database, const QString &serv
     return database.openOfInvoice(serviceRowsQuery, {service, invoice}, invoice);
 }
 
+namespace {
+
+// Where Service1 holds texts, the rows that the engine's text comparison
+// takes for one service follow one another when ordered by it, and DISTINCT
+// lists the services in that order. Their query then also names no column
+// that the service list's does not, but for ID.
+bool servicesFromOneQuery(const Database &database)
+{
+    const std::optional<protocol::ColumnKind> service = database.columnKind(QStringLiteral("Service1"));
+    return service && (*service == protocol::ColumnKind::Text || *service == protocol::ColumnKind::Memo) &&
+           database.columnKind(QStringLiteral("ID"));
+}
+
+} // namespace
+
 ServiceRows::ServiceRows(Database &database, double invoice)
-    : m_database(database), m_invoice(invoice),
-      m_oneQuery(database.comparesAsJetText(QStringLiteral("Service1")))
+    : m_database(database), m_invoice(invoice), m_oneQuery(servicesFromOneQuery(database))
 {
 }
 
-std::shared_ptr<Recordset> ServiceRows::next(const QString &service)
+std::shared_ptr<Recordset> ServiceRows::next()
 {
-    if (!m_oneQuery)
-        return rowsOfService(m_database, service, m_invoice);
-    if (!m_rows)
+    if (m_oneQuery && !m_rows)
         readRows();
-    // The service's rows are the ones at hand that equal it as the column's
-    // collation compares; an ID that does not rise leaves their order to the
-    // service's own query.
+    if (!m_oneQuery)
+        return nextByItsQuery();
+    if (m_next == m_rows->size())
+        return nullptr;
+    // A service's rows are those that compare equal to its first; an ID that
+    // does not rise leaves their order to the service's own query.
+    const QString service = (*m_rows)[m_next][1].toString();
     const QByteArray name = service.toUtf8();
     std::vector<QVariantList> rows;
     bool ordered = true;
     for (; m_next < m_rows->size(); ++m_next) {
         const QVariantList &row = (*m_rows)[m_next];
-        if (row[1].typeId() != QMetaType::QString)
-            break;
         const QByteArray text = row[1].toString().toUtf8();
         if (compareJetText(text.constData(), int(text.size()), name.constData(), int(name.size())) != 0)
             break;
@@ -91,9 +105,20 @@ std::shared_ptr<Recordset> ServiceRows::next(const QString &service)
                   (rows.empty() || rows.back()[0].toLongLong() < row[0].toLongLong());
         rows.push_back(row);
     }
-    if (rows.empty() || !ordered)
+    if (!ordered)
         return rowsOfService(m_database, service, m_invoice);
     return std::make_shared<Recordset>(m_columns, std::move(rows));
+}
+
+std::shared_ptr<Recordset> ServiceRows::nextByItsQuery()
+{
+    if (!m_services)
+        m_services = servicesOf(m_database, m_invoice);
+    else
+        m_services->MoveNext();
+    if (m_services->Eof())
+        return nullptr;
+    return rowsOfService(m_database, textOf(m_services->Fields(QStringLiteral("Service1")).Value), m_invoice);
 }
 
 void ServiceRows::readRows()
@@ -106,6 +131,12 @@ void ServiceRows::readRows()
         QVariantList row;
         for (const QString &column : std::as_const(m_columns))
             row.append(all->Fields(column).Value);
+        // Only texts compare as texts: anything else takes the services' own queries.
+        if (row[1].typeId() != QMetaType::QString) {
+            m_oneQuery = false;
+            m_rows.reset();
+            return;
+        }
         m_rows->push_back(std::move(row));
     }
 }

@@ -28,18 +28,19 @@ std::shared_ptr<Recordset> servicesOf(Database &database, double invoice);
 // comparison makes services that differ only in letter case one service.
 std::shared_ptr<Recordset> rowsOfService(Database &database, const QString &service, double invoice);
 
-// What rowsOfService returns for each service of servicesOf's list in turn.
-// Where Service1 is a text column, one query reads all of the invoice's
-// billable rows ordered by service, and each service takes its own from them.
+// The billable rows of `invoice` service by service: what rowsOfService
+// returns for each service of servicesOf's list in turn. Where Service1 is a
+// text column, one query reads them all, ordered by service.
 class ServiceRows
 {
 public:
     ServiceRows(Database &database, double invoice);
 
-    // The rows of `service`, the next service of the list.
-    std::shared_ptr<Recordset> next(const QString &service);
+    // The rows of the next service; null after the last.
+    std::shared_ptr<Recordset> next();
 
 private:
+    std::shared_ptr<Recordset> nextByItsQuery();
     void readRows();
 
     Database &m_database;
@@ -48,6 +49,7 @@ private:
     QStringList m_columns;
     std::optional<std::vector<QVariantList>> m_rows; // read at the first service
     std::size_t m_next = 0;
+    std::shared_ptr<Recordset> m_services; // without the one query
 };
 
 // The job files that `invoice` names: field Path, neither empty nor "Save New File".

@@ -234,13 +234,12 @@ void LoadedTable::text(std::string_view bytes)
     m_numberTexts.append(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
 }
 
-bool LoadedTable::comparesAsJetText(const QString &column) const
+std::optional<protocol::ColumnKind> LoadedTable::columnKind(const QString &column) const
 {
     const int at = columnNamed(m_columns, column);
     if (at < 0)
-        return false;
-    const protocol::ColumnKind kind = m_columns[std::size_t(at)].kind;
-    return kind == protocol::ColumnKind::Text || kind == protocol::ColumnKind::Memo;
+        return std::nullopt;
+    return m_columns[std::size_t(at)].kind;
 }
 
 // What the list query returns: its DISTINCT in ascending order, Null first.

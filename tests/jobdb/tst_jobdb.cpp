@@ -419,8 +419,8 @@ void TestJobDb::detailRows()
     QCOMPARE(column(records, QStringLiteral("ID")), ids);
 }
 
-// The rows that one query hands to each service are the ones its own query
-// returns: the same rows, values and order.
+// The services that one query finds, and the rows it hands to each, are the
+// ones the services' list and each service's own query return, in order.
 void TestJobDb::serviceRows_data()
 {
     QTest::addColumn<QString>("description");
@@ -464,7 +464,8 @@ void TestJobDb::serviceRows()
         const auto list = jobdb::servicesOf(*database, number);
         for (; !list->Eof(); list->MoveNext(), ++services) {
             const QString service = jobdb::textOf(list->Fields(QStringLiteral("Service1")).Value);
-            const auto shared = rowsOfServices.next(service);
+            const auto shared = rowsOfServices.next();
+            QVERIFY2(shared, qPrintable(service));
             const auto own = jobdb::rowsOfService(*database, service, number);
             for (; !own->Eof(); own->MoveNext(), shared->MoveNext()) {
                 QVERIFY2(!shared->Eof(), qPrintable(service));
@@ -473,6 +474,7 @@ void TestJobDb::serviceRows()
             }
             QVERIFY2(shared->Eof(), qPrintable(service));
         }
+        QVERIFY(!rowsOfServices.next());
     }
     QVERIFY(services > 0);
 }
