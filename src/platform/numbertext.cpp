@@ -42,9 +42,20 @@ Decimal significantDigits(double magnitude)
     return result;
 }
 
+// The system locale answers it anew at every call, at a cost beyond that of
+// the number's text: each thread keeps it while the locale stays the same.
 QString decimalSeparator()
 {
-    return QLocale().decimalPoint();
+    struct Known
+    {
+        QLocale locale;
+        QString separator = locale.decimalPoint();
+    };
+    thread_local Known known;
+    const QLocale locale;
+    if (locale != known.locale)
+        known = Known{locale};
+    return known.separator;
 }
 
 // Adds one unit in the last place of a string of decimal digits.
