@@ -66,8 +66,8 @@ namespace {
 
 // Where Service1 holds texts, the rows that the engine's text comparison
 // takes for one service follow one another when ordered by it, and DISTINCT
-// lists the services in that order. Their query then also names no column
-// that the service list's does not, but for ID.
+// lists the services in that order. With an ID column, the one query fails
+// only where the service list would: it names no other column.
 bool servicesFromOneQuery(const Database &database)
 {
     const std::optional<protocol::ColumnKind> service = database.columnKind(QStringLiteral("Service1"));

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-// The four queries the program runs on the job table, each with its invoice
-// as a number. Their SQL and the engine's rules stay in here.
+// The queries the program runs on the job table, each with its invoice as a
+// number. Their SQL and the engine's rules stay in here.
 namespace jobdb {
 
 class Database;
