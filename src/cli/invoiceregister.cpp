@@ -7,6 +7,21 @@
 
 namespace cli {
 
+namespace {
+
+// A spreadsheet runs a field that starts like a formula, even one read from
+// CSV; a leading quote keeps it text. Amounts and dates are never texts, so
+// a negative amount stays a number.
+QString spreadsheetText(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return u'\'' + text;
+    return text;
+}
+
+} // namespace
+
 QString registerHeader()
 {
     return settings::csvLine({QStringLiteral("Number"), QStringLiteral("Invoice Date"),
@@ -25,10 +40,11 @@ QString registerRecord(const invoice::InvoiceData &invoice, const settings::Sett
     const QString dueDate =
         facts.dueDays ? invoice.date.addDays(*facts.dueDays).toString(Qt::ISODate) : QString();
     return settings::csvLine({invoice.number.trimmed(), invoice.date.toString(Qt::ISODate),
-                              invoice.soldTo.line1.trimmed(), money::centsText(amounts.netCents),
-                              rate ? rate->toString() : QString(),
+                              spreadsheetText(invoice.soldTo.line1.trimmed()),
+                              money::centsText(amounts.netCents), rate ? rate->toString() : QString(),
                               amounts.taxCents ? money::centsText(*amounts.taxCents) : QString(),
-                              money::centsText(amounts.grossCents), facts.currency, dueDate});
+                              money::centsText(amounts.grossCents), spreadsheetText(facts.currency),
+                              dueDate});
 }
 
 } // namespace cli

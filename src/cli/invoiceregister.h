@@ -16,7 +16,9 @@ QString registerHeader();
 
 // The record of `invoice`: its amounts as the invoice's net, tax and gross
 // count them, the rate in percent ("19", "7.5"); rate and tax empty where no
-// tax applies, currency and due date empty where unset.
+// tax applies, currency and due date empty where unset. A text that a
+// spreadsheet would run as a formula (a customer "=HYPERLINK(...)") starts
+// with a quote.
 QString registerRecord(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers);
 
 } // namespace cli

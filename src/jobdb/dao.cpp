@@ -121,6 +121,13 @@ std::shared_ptr<Recordset> Database::openInvoiceList(const QString &sql)
     return m_table->invoiceList(sql);
 }
 
+std::optional<protocol::ColumnKind> Database::columnKind(const QString &column) const
+{
+    if (!m_table)
+        throw errors::objectClosed();
+    return m_table->columnKind(column);
+}
+
 platform::NumberConvention Database::numberConvention() const
 {
     if (!m_table)

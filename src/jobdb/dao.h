@@ -1,12 +1,14 @@
 #pragma once
 
 #include "jobdb/readerprocess.h"
+#include "jobdb/readerprotocol.h"
 #include "platform/numbertext.h"
 
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The job database operations the commands call, over a read-only copy of the
@@ -66,6 +68,8 @@ public:
     // The list of billable invoices that `sql` asks for, answered from the
     // invoice index where the table has one.
     std::shared_ptr<Recordset> openInvoiceList(const QString &sql);
+    // The kind of the table's column `column`, if it has one.
+    std::optional<protocol::ColumnKind> columnKind(const QString &column) const;
     // How the tracker wrote this database's numbers (hours and prices).
     platform::NumberConvention numberConvention() const;
     void Close();

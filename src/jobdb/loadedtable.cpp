@@ -20,7 +20,7 @@ const QByteArray KeyColumns = QByteArrayLiteral("InvoiceID,Service1,TimeSpent,Pr
 const QByteArray NumberColumns = QByteArrayLiteral("TimeSpent,Price");
 constexpr std::uint8_t AllBillable = 0b111;
 
-int columnNamed(const std::vector<ColumnInfo> &columns, QLatin1String name)
+int columnNamed(const std::vector<ColumnInfo> &columns, QStringView name)
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
@@ -196,12 +196,11 @@ void LoadedTable::columns(std::vector<ColumnInfo> columns, std::uint32_t storedR
     m_invoiceOfRow.reserve(expected);
     m_rowHasInvoice.reserve(expected);
     m_columns = std::move(columns);
-    m_invoiceColumn = columnNamed(m_columns, QLatin1String("InvoiceID"));
+    m_invoiceColumn = columnNamed(m_columns, u"InvoiceID");
     m_byInvoice = m_invoiceColumn >= 0 &&
                   m_columns[std::size_t(m_invoiceColumn)].kind == protocol::ColumnKind::Integer &&
-                  columnNamed(m_columns, QLatin1String("Service1")) >= 0 &&
-                  columnNamed(m_columns, QLatin1String("TimeSpent")) >= 0 &&
-                  columnNamed(m_columns, QLatin1String("Price")) >= 0;
+                  columnNamed(m_columns, u"Service1") >= 0 && columnNamed(m_columns, u"TimeSpent") >= 0 &&
+                  columnNamed(m_columns, u"Price") >= 0;
 }
 
 void LoadedTable::row(const char *, std::size_t)
@@ -233,6 +232,14 @@ void LoadedTable::key(RowLocator at, const char *value, std::size_t, std::uint8_
 void LoadedTable::text(std::string_view bytes)
 {
     m_numberTexts.append(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+}
+
+std::optional<protocol::ColumnKind> LoadedTable::columnKind(const QString &column) const
+{
+    const int at = columnNamed(m_columns, column);
+    if (at < 0)
+        return std::nullopt;
+    return m_columns[std::size_t(at)].kind;
 }
 
 // What the list query returns: its DISTINCT in ascending order, Null first.

@@ -44,6 +44,9 @@ public:
     // from their texts in the billable rows.
     platform::NumberConvention numberConvention() const { return m_numberConvention; }
 
+    // The kind of the column named `column` (in any letter case), if there is one.
+    std::optional<protocol::ColumnKind> columnKind(const QString &column) const;
+
     // Runs a query with Jet's rules on text comparison and DISTINCT order;
     // each "?" takes the next parameter.
     std::shared_ptr<Recordset> query(const QString &sql, const QVariantList &parameters);
@@ -56,7 +59,7 @@ public:
 private:
     // How many rows are read ahead with an invoice's own, after the first.
     static constexpr std::size_t MinRowsReadAhead = 256;
-    static constexpr std::size_t MaxRowsReadAhead = 16384;
+    static constexpr std::size_t MaxRowsReadAhead = 32768;
 
     void columns(std::vector<ColumnInfo> columns, std::uint32_t storedRows) override;
     void row(const char *data, std::size_t length) override;

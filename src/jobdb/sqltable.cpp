@@ -200,6 +200,20 @@ SqlTable::SqlTable(const QString &tableName, const std::vector<ColumnInfo> &colu
     execute(m_connection.get(), "PRAGMA journal_mode=OFF");
     execute(m_connection.get(), "PRAGMA synchronous=OFF");
     execute(m_connection.get(), create.toUtf8().constData());
+    m_begin = prepareOrFail("BEGIN");
+    m_deleteAll = prepareOrFail((QStringLiteral("DELETE FROM ") + quotedName(tableName)).toUtf8());
+    m_commit = prepareOrFail("COMMIT");
+}
+
+SqlTable::Statement SqlTable::prepareOrFail(const QByteArray &text)
+{
+    sqlite3_stmt *prepared = nullptr;
+    const int result = sqlite3_prepare_v3(m_connection.get(), text.constData(), int(text.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    Statement statement(prepared);
+    if (result != SQLITE_OK)
+        throwLoadError(QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
+    return statement;
 }
 
 void SqlTable::replaceRows(const RowStore &store, const std::vector<std::uint32_t> &rows)
@@ -219,9 +233,8 @@ template <typename RowAt> void SqlTable::insertRows(const RowStore &store, std::
     // Queries still stepping would hold the table.
     for (const auto &query : m_queries)
         sqlite3_reset(query.second.get());
-    execute(m_connection.get(), "BEGIN");
-    execute(m_connection.get(),
-            (QStringLiteral("DELETE FROM ") + quotedName(m_tableName)).toUtf8().constData());
+    runPrepared(m_begin);
+    runPrepared(m_deleteAll);
     const int columns = int(m_columnNames.size());
     std::size_t done = 0;
     while (done < count) {
@@ -242,7 +255,17 @@ template <typename RowAt> void SqlTable::insertRows(const RowStore &store, std::
         }
         done += std::size_t(rows);
     }
-    execute(m_connection.get(), "COMMIT");
+    runPrepared(m_commit);
+}
+
+// A report replaces its invoice's rows each time: these statements are
+// parsed once, not with every invoice.
+void SqlTable::runPrepared(const Statement &statement)
+{
+    const int result = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    if (result != SQLITE_DONE)
+        throwLoadError(QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
 }
 
 sqlite3_stmt *SqlTable::insertStatement(int rows)
@@ -256,14 +279,8 @@ sqlite3_stmt *SqlTable::insertStatement(int rows)
             insert += u',';
         insert += m_insertColumns;
     }
-    const QByteArray text = insert.toUtf8();
-    sqlite3_stmt *prepared = nullptr;
-    const int result = sqlite3_prepare_v3(m_connection.get(), text.constData(), int(text.size()),
-                                          SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
-    statement.reset(prepared);
-    if (result != SQLITE_OK)
-        throwLoadError(QString::fromUtf8(sqlite3_errmsg(m_connection.get())));
-    return prepared;
+    statement = prepareOrFail(insert.toUtf8());
+    return statement.get();
 }
 
 SqlTable::Statement SqlTable::prepare(const QString &sql, const QByteArray &text)

@@ -46,6 +46,8 @@ private:
     static constexpr std::size_t MaxCachedQueries = 32;
     template <typename RowAt> void insertRows(const RowStore &store, std::size_t count, RowAt rowAt);
     sqlite3_stmt *insertStatement(int rows);
+    Statement prepareOrFail(const QByteArray &text);
+    void runPrepared(const Statement &statement);
     Statement prepare(const QString &sql, const QByteArray &text);
     sqlite3_stmt *statementFor(const QString &sql);
 
@@ -53,8 +55,9 @@ private:
     Connection m_connection;
     QString m_tableName;
     QStringList m_columnNames;
-    QString m_insertColumns;                          // "(?,?,...)" for one row
-    std::vector<Statement> m_inserts;                 // by row count - 1
+    QString m_insertColumns;          // "(?,?,...)" for one row
+    std::vector<Statement> m_inserts; // by row count - 1
+    Statement m_begin, m_deleteAll, m_commit;
     std::unordered_map<QString, Statement> m_queries; // prepared queries by their text
 };
 

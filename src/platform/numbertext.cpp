@@ -8,6 +8,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -41,9 +42,20 @@ Decimal significantDigits(double magnitude)
     return result;
 }
 
+// The system locale answers it anew at every call, at a cost beyond that of
+// the number's text: each thread keeps it while the locale stays the same.
 QString decimalSeparator()
 {
-    return QLocale().decimalPoint();
+    struct Known
+    {
+        QLocale locale;
+        QString separator = locale.decimalPoint();
+    };
+    thread_local Known known;
+    const QLocale locale;
+    if (locale != known.locale)
+        known = Known{locale};
+    return known.separator;
 }
 
 // Adds one unit in the last place of a string of decimal digits.
@@ -123,7 +135,9 @@ double readNumber(const QString &text)
     return readNumber(text, NumberConvention::Locale);
 }
 
-double readNumber(const QString &text, NumberConvention convention)
+namespace {
+
+double convertNumber(const QString &text, NumberConvention convention)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -139,6 +153,62 @@ double readNumber(const QString &text, NumberConvention convention)
     if (!std::isfinite(value)) // "inf", "nan": words, not numbers
         throw runtimeError(ErrorNumber::TypeMismatch);
     return value;
+}
+
+// What a text read as: its number, or the number of the error it raised.
+struct ReadResult
+{
+    double value = 0;
+    int error = 0;
+};
+
+// Qt asks the system for the locale's separators at every conversion, which
+// costs more than the conversion itself, and a database holds the same few
+// hours and prices again and again: each thread keeps what its texts read as
+// while the locale stays the same.
+class ReadResults
+{
+public:
+    ReadResult of(const QString &text, NumberConvention convention)
+    {
+        const QLocale locale;
+        if (locale != m_locale) {
+            m_locale = locale;
+            for (auto &results : m_results)
+                results.clear();
+        }
+        auto &results = m_results[std::size_t(convention)];
+        // The texts of a damaged file need not repeat: they must not pile up.
+        if (results.size() >= MaxTexts)
+            results.clear();
+        const auto found = results.constFind(text);
+        if (found != results.cend())
+            return *found;
+        ReadResult result;
+        try {
+            result.value = convertNumber(text, convention);
+        } catch (const Error &error) {
+            result.error = error.number();
+        }
+        results.insert(text, result);
+        return result;
+    }
+
+private:
+    static constexpr qsizetype MaxTexts = 4096;
+    QLocale m_locale;
+    std::array<QHash<QString, ReadResult>, 3> m_results; // by NumberConvention
+};
+
+} // namespace
+
+double readNumber(const QString &text, NumberConvention convention)
+{
+    thread_local ReadResults known;
+    const ReadResult result = known.of(text, convention);
+    if (result.error != 0)
+        throw runtimeError(result.error);
+    return result.value;
 }
 
 NumberConvention detectNumberConvention(const QStringList &texts)

@@ -80,11 +80,10 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
     double totalHours = 0;
 
     const double invoice = invoiceNumber(invoiceText);
-    refs.jobRecordset = jobdb::servicesOf(jobDatabase, invoice);
-    while (!refs.jobRecordset->Eof()) {
-        const QString service = textOf(refs.jobRecordset->Fields(QStringLiteral("Service1")).Value);
-        refs.serviceRecordset = jobdb::rowsOfService(jobDatabase, service, invoice);
-        Recordset &serviceRows = *refs.serviceRecordset;
+    jobdb::ServiceRows services(jobDatabase, invoice);
+    while (const std::shared_ptr<Recordset> rows = services.next()) {
+        refs.serviceRecordset = rows;
+        Recordset &serviceRows = *rows;
 
         // The lowest-ID row names the service and sets its price for all its hours.
         const QString itemText = textOf(serviceRows.Fields(QStringLiteral("Service1")).Value);
@@ -107,7 +106,6 @@ void runInvoiceReport(jobdb::Engine &engine, JobDatabaseReferences &refs, const 
         report.rows.append({itemText, numberText(hours), priceSymbol + priceText,
                             platform::moneyText(lineTotal, currencyCode)});
         report.lines.append({money::Decimal::fromDouble(hours), money::Decimal::fromDouble(price)});
-        refs.jobRecordset->MoveNext();
     }
 
     platform::Address &customer = report.customer.emplace();

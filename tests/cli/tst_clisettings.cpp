@@ -674,6 +674,48 @@ private slots:
                  QByteArray("Number,Invoice Date,Customer,Net,Tax Rate,Tax,Gross,Currency,Due Date\r\n"));
     }
 
+    // A customer name that a spreadsheet would run as a formula starts with a
+    // quote in the register; amounts, negative ones too, stay numbers.
+    void registerFormulas_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("field");
+
+        QTest::addRow("equals sign") << QByteArray("=1+2") << QByteArray("'=1+2");
+        QTest::addRow("a link, quoted for its commas")
+            << QByteArray("=HYPERLINK(\"http://evil.example\",\"Pay\")")
+            << QByteArray("\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"Pay\"\")\"");
+        QTest::addRow("plus sign") << QByteArray("+1 555 0100") << QByteArray("'+1 555 0100");
+        QTest::addRow("minus sign") << QByteArray("-2+3+cmd|' /C calc'!A0")
+                                    << QByteArray("'-2+3+cmd|' /C calc'!A0");
+        QTest::addRow("at sign") << QByteArray("@SUM(A1:A9)") << QByteArray("'@SUM(A1:A9)");
+        QTest::addRow("tab before a formula, trimmed") << QByteArray("\t=1+2") << QByteArray("'=1+2");
+        QTest::addRow("formula sign later in the name")
+            << QByteArray("Harbour = Cafe") << QByteArray("Harbour = Cafe");
+        QTest::addRow("a quote already") << QByteArray("'Quoted") << QByteArray("'Quoted");
+    }
+
+    void registerFormulas()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, field);
+        const QString database = path(u"formulas.mdb"_s);
+        if (!QFileInfo::exists(database))
+            writeFixtureDatabase(m_dir, u"formulas.mdb"_s,
+                                 vornelTable(u"1\t301\tDesign\t2\t50\t%1\n"
+                                             "2\t302\tRefund\t1\t-12.5\t%1\n"_s.arg(path(u"formula.txt"_s))));
+        QVERIFY(writeFile(path(u"formula.txt"_s), jobFile(name)));
+        const RunResult r = run({u"register"_s, database, u"--date"_s, u"2026-02-01"_s});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, "Number,Invoice Date,Customer,Net,Tax Rate,Tax,Gross,Currency,Due Date\r\n"
+                        "301,2026-02-01," +
+                            field +
+                            ",100.00,,,100.00,,\r\n"
+                            "302,2026-02-01," +
+                            field + ",-12.50,,,-12.50,,\r\n");
+    }
+
     void registerUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -271,6 +271,8 @@ private slots:
     void services();
     void detailRows_data();
     void detailRows();
+    void serviceRows_data();
+    void serviceRows();
     void paths_data();
     void paths();
     void nullAndEmpty_data();
@@ -415,6 +417,66 @@ void TestJobDb::detailRows()
     const auto database = openJobs();
     const auto records = jobdb::rowsOfService(*database, service, invoice);
     QCOMPARE(column(records, QStringLiteral("ID")), ids);
+}
+
+// The services that one query finds, and the rows it hands to each, are the
+// ones the services' list and each service's own query return, in order.
+void TestJobDb::serviceRows_data()
+{
+    QTest::addColumn<QString>("description");
+
+    QTest::addRow("texts in any case, beyond ASCII too") << jobDescription(JobRows);
+    QTest::addRow("case variants among other services")
+        << jobDescription(QStringLiteral("1\t1\tÉclair\t1\t10\t\n"
+                                         "2\t1\tZoo\t2\t5\t\n"
+                                         "3\t1\téCLAIR\t2\t20\t\n"
+                                         "9\t1\tärger\t1\t7\t\n"
+                                         "5\t1\tÄRGER\t1\t8\t\n"
+                                         "6\t1\tApfel\t1\t1\t\n"
+                                         "7\t1\tapfel \t1\t1\t\n"
+                                         "8\t1\tzoo\t1\t1\t\n"));
+    // No text comparison to share: each service keeps its own query.
+    QTest::addRow("numbers as services")
+        << QStringLiteral("@format V2000\n@table Vornel\n"
+                          "ID:AUTONUMBER:PK\tInvoiceID:LONG\tService1:LONG\tTimeSpent:TEXT(50)\t"
+                          "Price:TEXT(50)\n"
+                          "1\t1\t7\t1\t10\n2\t1\t5\t2\t10\n3\t1\t7\t3\t20\n");
+    // Rows of one ID have no order of their own: their service's query decides it.
+    QTest::addRow("an ID that repeats")
+        << QStringLiteral("@format V2000\n@table Vornel\n"
+                          "ID:LONG\tInvoiceID:LONG\tService1:TEXT(255)\tTimeSpent:TEXT(50)\t"
+                          "Price:TEXT(50)\n"
+                          "4\t1\tDesign\t1\t10\n4\t1\tdesign\t2\t20\n3\t1\tDESIGN\t3\t30\n"
+                          "\\N\t1\tTravel\t1\t1\n\\N\t1\tTRAVEL\t2\t2\n");
+}
+
+void TestJobDb::serviceRows()
+{
+    QFETCH(QString, description);
+    const QString path = writeFixtureDatabase(m_dir, dataTag() + u".mdb"_s, description);
+    const auto database = engine().Workspaces(0).OpenDatabase(path);
+    const QVariantList invoices = column(jobdb::billableInvoices(*database), QStringLiteral("InvoiceID"));
+    QVERIFY(!invoices.isEmpty());
+    int services = 0;
+    for (const QVariant &invoice : invoices) {
+        const double number = invoice.isNull() ? 0 : invoice.toDouble();
+        jobdb::ServiceRows rowsOfServices(*database, number);
+        const auto list = jobdb::servicesOf(*database, number);
+        for (; !list->Eof(); list->MoveNext(), ++services) {
+            const QString service = jobdb::textOf(list->Fields(QStringLiteral("Service1")).Value);
+            const auto shared = rowsOfServices.next();
+            QVERIFY2(shared, qPrintable(service));
+            const auto own = jobdb::rowsOfService(*database, service, number);
+            for (; !own->Eof(); own->MoveNext(), shared->MoveNext()) {
+                QVERIFY2(!shared->Eof(), qPrintable(service));
+                for (const QString &field : {u"ID"_s, u"Service1"_s, u"TimeSpent"_s, u"Price"_s})
+                    QCOMPARE(shared->Fields(field).Value, own->Fields(field).Value);
+            }
+            QVERIFY2(shared->Eof(), qPrintable(service));
+        }
+        QVERIFY(!rowsOfServices.next());
+    }
+    QVERIFY(services > 0);
 }
 
 void TestJobDb::paths_data()

@@ -222,6 +222,14 @@ private slots:
                                           << "2" << Grid{} << "Grand Total: $0.00"
                                           << "Total Hours: 0.0";
 
+        QTest::addRow("no ID column, no billable row")
+            << "en_US"
+            << QStringLiteral(
+                   "@format V2000\n@table Vornel\n"
+                   "InvoiceID:LONG\tService1:TEXT(255)\tTimeSpent:TEXT(50)\tPrice:TEXT(50)\tPath:TEXT(255)\n"
+                   "2\tAlpha\t\t10\t\n")
+            << "2" << Grid{} << "Grand Total: $0.00"
+            << "Total Hours: 0.0";
         QTest::addRow("invoice not in the table")
             << "en_US" << worked << "99" << Grid{} << "Grand Total: $0.00"
             << "Total Hours: 0.0";
@@ -483,6 +491,13 @@ private slots:
         QTest::addRow("line total overflow on the third service")
             << description(good + QStringLiteral("3\t2\tCharlie\t1E10\t1E300\t\n")) << "2" << int(Overflow)
             << goodRows;
+        // The service list asks for no ID; the first service's rows do.
+        QTest::addRow("no ID column")
+            << QStringLiteral(
+                   "@format V2000\n@table Vornel\n"
+                   "InvoiceID:LONG\tService1:TEXT(255)\tTimeSpent:TEXT(50)\tPrice:TEXT(50)\tPath:TEXT(255)\n"
+                   "2\tAlpha\t1\t10\t\n")
+            << "2" << int(platform::ErrorNumber::TooFewParameters) << Grid{};
         QTest::addRow("non-numeric invoice text")
             << description(good) << "abc" << int(TypeMismatch) << Grid{};
         QTest::addRow("empty invoice text") << description(good) << "" << int(TypeMismatch) << Grid{};
