@@ -203,8 +203,8 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
     checkOutputFile(file, programFolder, force);
     invoice::InvoiceData shown = reportedInvoice(databasePath, invoiceText, seller, jobFiles, numbers,
                                                  settings.settings.currency, nameInvoice, date);
-    fillInvoiceFacts(shown, settings);
     if (eInvoice) {
+        // The XML takes its facts from the settings; the template's texts and QR code are not drawn.
         const QByteArray xml = eInvoiceBytes(shown, settings, *eInvoice);
         if (toStandardOutput)
             platform::writeStandardOutput(xml);
@@ -216,6 +216,7 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
     const QByteArray ciiXml =
         facturx ? eInvoiceBytes(shown, settings, {einvoice::Syntax::Cii, einvoice::Profile::En16931})
                 : QByteArray();
+    fillInvoiceFacts(shown, settings);
     const invoice::FilledInvoice filled = invoice::fillInvoiceTemplate(shown, programFolder);
     if (renderer) {
         QByteArray pdfBytes = invoice::renderPdfInvoice(filled, *renderer);

@@ -81,7 +81,16 @@ QString qrCodeSvg(const QByteArray &data)
             int run = 1;
             while (x + run < modules && (code->data[y * modules + x + run] & 1))
                 ++run;
-            path += QStringLiteral("M%1 %2h%3v1h-%3z").arg(x + QuietZone).arg(y + QuietZone).arg(run);
+            // Appended piece by piece: a few hundred runs per code, each arg() would parse its pattern.
+            path += u'M';
+            path += QString::number(x + QuietZone);
+            path += u' ';
+            path += QString::number(y + QuietZone);
+            path += u'h';
+            path += QString::number(run);
+            path += QLatin1StringView("v1h-");
+            path += QString::number(run);
+            path += u'z';
             x += run;
         }
     }
