@@ -151,6 +151,17 @@ xmlSchemaPtr schemaOf(Syntax syntax)
     return ubl;
 }
 
+// The parser and a validation context of each schema, kept by each thread
+// and reused from document to document: the parser's dictionary already
+// holds the names an invoice uses.
+struct ThreadContexts
+{
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser{nullptr, xmlFreeParserCtxt};
+    std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> validation[2]{
+        {nullptr, xmlSchemaFreeValidCtxt}, {nullptr, xmlSchemaFreeValidCtxt}};
+};
+thread_local ThreadContexts threadContexts;
+
 } // namespace
 
 QString schemaName(Syntax syntax)
@@ -164,12 +175,22 @@ QStringList schemaProblems(const QByteArray &xml, Syntax syntax)
     xmlSchemaPtr schema = schemaOf(syntax);
     if (xml.size() > std::numeric_limits<int>::max())
         return {u"larger than libxml2 reads"_s};
+    ThreadContexts &contexts = threadContexts;
+    if (!contexts.parser)
+        contexts.parser.reset(xmlNewParserCtxt());
+    auto &validation = contexts.validation[syntax == Syntax::Cii ? 0 : 1];
+    if (!validation)
+        validation.reset(xmlSchemaNewValidCtxt(schema));
+    if (!contexts.parser || !validation)
+        throw platform::runtimeError(platform::ErrorNumber::OutOfMemory);
     QStringList problems;
     CollectedErrors errors(problems);
     // No DTD loaded, no entity substituted, nothing from the network: the
-    // document is read as it stands.
+    // document is read as it stands. The writers' indentation is left out.
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> doc(
-        xmlReadMemory(xml.constData(), int(xml.size()), nullptr, nullptr, XML_PARSE_NONET), xmlFreeDoc);
+        xmlCtxtReadMemory(contexts.parser.get(), xml.constData(), int(xml.size()), nullptr, nullptr,
+                          XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT),
+        xmlFreeDoc);
     if (!doc) {
         if (problems.isEmpty())
             problems << u"not well-formed XML"_s;
@@ -178,10 +199,6 @@ QStringList schemaProblems(const QByteArray &xml, Syntax syntax)
     // An invoice has no use for a document type; its entities could name files.
     if (xmlGetIntSubset(doc.get()) || doc->extSubset)
         return {u"a document type declaration (DOCTYPE), which an e-invoice may not have"_s};
-    const std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> validation(
-        xmlSchemaNewValidCtxt(schema), xmlSchemaFreeValidCtxt);
-    if (!validation)
-        throw platform::runtimeError(platform::ErrorNumber::OutOfMemory);
     xmlSchemaSetValidStructuredErrors(validation.get(), collect, &problems);
     if (xmlSchemaValidateDoc(validation.get(), doc.get()) != 0 && problems.isEmpty())
         problems << u"not valid by the %1 schema"_s.arg(schemaName(syntax));

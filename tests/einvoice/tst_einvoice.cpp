@@ -649,6 +649,9 @@ private slots:
         QTest::newRow("nothing") << QByteArray() << Syntax::Ubl << QStringList{QString()};
         QTest::newRow("cut short") << cii.left(cii.size() / 2) << Syntax::Cii
                                    << QStringList{QStringLiteral("line ")};
+        // The contexts a thread keeps are fresh again after a failure.
+        QTest::newRow("CII as written, after the broken ones") << cii << Syntax::Cii << QStringList();
+        QTest::newRow("UBL as written, after the broken ones") << ubl << Syntax::Ubl << QStringList();
     }
 
     void schemaCheck()
