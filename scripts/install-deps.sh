@@ -6,12 +6,13 @@
 # reads the PDFs back in the tests. libqrencode draws the payment QR code;
 # zbar-tools reads it back in its test. libqpdf makes the hybrid e-invoice
 # PDF/A-3 with the sRGB profile of icc-profiles-free built in; qpdf reads it back.
+# libxml2 checks every e-invoice against its XML schema before it is written.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev mdbtools mdbtools-dev
           clang libclang-rt-14-dev
           libglib2.0-dev libsqlite3-dev xvfb xauth fonts-dejavu-core fonts-liberation2 time
           qt6-webengine-dev libqt6webenginecore6-bin qt6-pdf-dev poppler-utils
-          libqrencode-dev zbar-tools libqpdf-dev qpdf icc-profiles-free
+          libqrencode-dev zbar-tools libqpdf-dev qpdf icc-profiles-free libxml2-dev
           # The Debian package: its icons, its manual page and the checks its test runs.
           librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian man-db groff-base
           # The e-invoice tests: the official rules run in Saxon, the schemas in xmllint.

@@ -2,6 +2,7 @@
 
 #include "einvoice/einvoiceof.h"
 #include "einvoice/missingfacts.h"
+#include "einvoice/schemacheck.h"
 #include "einvoice/writers.h"
 #include "invoice/invoicefacts.h"
 #include "platform/error.h"
@@ -203,6 +204,21 @@ MissingFactPlaces placesOf(const QStringList &missing)
     return places;
 }
 
+namespace {
+
+// How many of the schema's problems an error names: the first say what is wrong.
+constexpr qsizetype shownSchemaProblems = 3;
+
+// The one error line for an XML that `format`'s schema refuses.
+QString schemaProblemsText(const QString &number, const QStringList &problems, const EInvoiceFormat &format)
+{
+    return u"Invoice %1 cannot be written as %2; its XML fails the %3 schema (%4); nothing was written"_s.arg(
+        number, formatName(format), einvoice::schemaName(format.syntax),
+        problems.mid(0, shownSchemaProblems).join(u"; "_s));
+}
+
+} // namespace
+
 QByteArray eInvoiceBytes(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,
                          const EInvoiceFormat &format)
 {
@@ -211,7 +227,14 @@ QByteArray eInvoiceBytes(const invoice::InvoiceData &invoice, const settings::Se
     if (!missing.isEmpty())
         throw platform::Error(platform::ErrorNumber::InvalidPropertyValue,
                               missingFactsText(invoice.number.trimmed(), missing, format));
-    return einvoice::eInvoiceXml(e, format.syntax, format.profile);
+    QByteArray xml = einvoice::eInvoiceXml(e, format.syntax, format.profile);
+    // The last check before the XML leaves the program, as a file or inside a
+    // PDF: a writer's fault must never reach a receiver as an invoice.
+    const QStringList problems = einvoice::schemaProblems(xml, format.syntax);
+    if (!problems.isEmpty())
+        throw platform::Error(platform::ErrorNumber::InvalidPropertyValue,
+                              schemaProblemsText(invoice.number.trimmed(), problems, format));
+    return xml;
 }
 
 } // namespace cli

@@ -59,9 +59,10 @@ struct MissingFactPlaces
 };
 MissingFactPlaces placesOf(const QStringList &missing);
 
-// `invoice` as an e-invoice in `format`, UTF-8 XML. Error 380 with
-// missingFactsText when a fact the rule set makes mandatory is not known:
-// nothing is written then.
+// `invoice` as an e-invoice in `format`, UTF-8 XML, valid by its syntax's
+// XML schema. Error 380 with missingFactsText when a fact the rule set makes
+// mandatory is not known, naming the first schema problems when the written
+// XML fails the schema: nothing is written then.
 QByteArray eInvoiceBytes(const invoice::InvoiceData &invoice, const settings::SettingsLayers &layers,
                          const EInvoiceFormat &format);
 

@@ -2,6 +2,7 @@
 #include "einvoice/invoicefixture.h"
 #include "einvoice/missingfacts.h"
 #include "einvoice/officialrules.h"
+#include "einvoice/schemacheck.h"
 #include "einvoice/writers.h"
 #include "support/errorof.h"
 
@@ -11,6 +12,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace einvoice;
 
@@ -502,6 +507,8 @@ private slots:
         }
         // Read back: the texts survive escaping, the amounts are the value's.
         const QByteArray xml = readFile(file);
+        // The program's own last check lets through what xmllint accepts.
+        QCOMPARE(schemaProblems(xml, syntax), QStringList());
         const bool cii = syntax == Syntax::Cii;
         QCOMPARE(textsOf(xml, cii ? QStringLiteral("LineID") : QStringLiteral("ID"))
                      .contains(invoice.lines.last().id),
@@ -596,6 +603,128 @@ private slots:
             textsOf(xml, QStringLiteral("Name")) + textsOf(xml, QStringLiteral("RegistrationName"));
         QVERIFY(names.contains(QStringLiteral("Set-up of the VPN \U0001F600")));
         QVERIFY(names.contains(QStringLiteral("Harper AG")));
+    }
+
+    // The check every XML passes before it is written or attached: a writer's
+    // fault is caught by what it breaks, with its line.
+    void schemaCheck_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<Syntax>("syntax");
+        QTest::addColumn<QStringList>("named"); // in the first problem; none: valid
+        const QByteArray cii = eInvoiceXml(fixture::invoiceOf({2}), Syntax::Cii, Profile::XRechnung);
+        const QByteArray ubl =
+            eInvoiceXml(fixture::invoiceOf({2}, Profile::Peppol), Syntax::Ubl, Profile::Peppol);
+        const auto edited = [](QByteArray xml, const QByteArray &from, const QByteArray &to) {
+            const qsizetype at = xml.indexOf(from);
+            return at < 0 ? QByteArray("the edit's text is not in the document")
+                          : xml.replace(at, from.size(), to);
+        };
+        const qsizetype documentStart = cii.indexOf("<rsm:ExchangedDocument>");
+        const qsizetype documentEnd = cii.indexOf("</rsm:ExchangedDocument>") + 24;
+        const QByteArray dueAmount = textsOf(cii, QStringLiteral("DuePayableAmount")).value(0).toUtf8();
+        QTest::newRow("CII as written") << cii << Syntax::Cii << QStringList();
+        QTest::newRow("UBL as written") << ubl << Syntax::Ubl << QStringList();
+        QTest::newRow("CII, an unknown element")
+            << edited(cii, "<rsm:ExchangedDocument>", "<rsm:Stray/><rsm:ExchangedDocument>") << Syntax::Cii
+            << QStringList{QStringLiteral("line "), QStringLiteral("Stray"), QStringLiteral("not expected")};
+        QTest::newRow("CII without its document header")
+            << QByteArray(cii).remove(documentStart, documentEnd - documentStart) << Syntax::Cii
+            << QStringList{QStringLiteral("line "), QStringLiteral("SupplyChainTradeTransaction"),
+                           QStringLiteral("Expected is ( {urn:un:unece:uncefact:data:standard:"
+                                          "CrossIndustryInvoice:100}ExchangedDocument )")};
+        QTest::newRow("CII, an amount in words")
+            << edited(cii, "<ram:DuePayableAmount>" + dueAmount, "<ram:DuePayableAmount>twelve")
+            << Syntax::Cii
+            << QStringList{QStringLiteral("DuePayableAmount"),
+                           QStringLiteral("'twelve' is not a valid value")};
+        QTest::newRow("UBL in a foreign namespace")
+            << edited(ubl, "xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\"",
+                      "xmlns=\"urn:example:invoice\"")
+            << Syntax::Ubl << QStringList{QStringLiteral("No matching global declaration")};
+        QTest::newRow("UBL checked as CII")
+            << ubl << Syntax::Cii << QStringList{QStringLiteral("No matching global declaration")};
+        QTest::newRow("not XML at all") << QByteArray("Invoice 5: 1,190.00 EUR") << Syntax::Cii
+                                        << QStringList{QStringLiteral("line 1: ")};
+        QTest::newRow("nothing") << QByteArray() << Syntax::Ubl << QStringList{QString()};
+        QTest::newRow("cut short") << cii.left(cii.size() / 2) << Syntax::Cii
+                                   << QStringList{QStringLiteral("line ")};
+        // The contexts a thread keeps are fresh again after a failure.
+        QTest::newRow("CII as written, after the broken ones") << cii << Syntax::Cii << QStringList();
+        QTest::newRow("UBL as written, after the broken ones") << ubl << Syntax::Ubl << QStringList();
+    }
+
+    void schemaCheck()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(Syntax, syntax);
+        QFETCH(QStringList, named);
+        const QStringList problems = schemaProblems(xml, syntax);
+        if (named.isEmpty()) {
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+            return;
+        }
+        QVERIFY(!problems.isEmpty());
+        for (const QString &text : named)
+            QVERIFY2(problems.first().contains(text), qPrintable(problems.join(u'\n')));
+    }
+
+    // A document that declares entities or a DTD naming a file is refused, and
+    // the file is never opened: the kernel reports no access to it.
+    void externalEntitiesAreNeverRead()
+    {
+        const QString secret = pathOf(QStringLiteral("secret.txt"));
+        const QString dtd = pathOf(QStringLiteral("secret.dtd"));
+        QVERIFY(writeFile(secret, "DE00 secret"));
+        QVERIFY(writeFile(dtd, "<!ENTITY leak SYSTEM \"file://" + secret.toUtf8() + "\">"));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        for (const QString &file : {secret, dtd})
+            QVERIFY(inotify_add_watch(watch, QFile::encodeName(file).constData(), IN_OPEN | IN_ACCESS) >= 0);
+        const auto accesses = [watch] {
+            char events[4096];
+            const ssize_t n = ::read(watch, events, sizeof events);
+            return n > 0 ? n : 0;
+        };
+
+        const QByteArray url = "file://" + secret.toUtf8();
+        const QByteArray cii = eInvoiceXml(fixture::invoiceOf({}), Syntax::Cii, Profile::En16931);
+        const QByteArray ubl = eInvoiceXml(fixture::invoiceOf({}), Syntax::Ubl, Profile::En16931);
+        const qsizetype ciiRoot = cii.indexOf("<rsm:CrossIndustryInvoice");
+        const qsizetype ublRoot = ubl.indexOf("<Invoice");
+        const QByteArray ciiNumber = "<ram:ID>" + textsOf(cii, QStringLiteral("ID")).value(0).toUtf8();
+        const struct
+        {
+            const char *name;
+            QByteArray xml;
+            Syntax syntax;
+        } cases[] = {
+            {"general entity in the invoice number",
+             QByteArray(cii)
+                 .insert(ciiRoot,
+                         "<!DOCTYPE rsm:CrossIndustryInvoice [<!ENTITY leak SYSTEM \"" + url + "\">]>\n")
+                 .replace(ciiNumber, "<ram:ID>&leak;"),
+             Syntax::Cii},
+            {"parameter entity",
+             QByteArray(ubl).insert(ublRoot,
+                                    "<!DOCTYPE Invoice [<!ENTITY % p SYSTEM \"" + url + "\"> %p;]>\n"),
+             Syntax::Ubl},
+            {"external DTD",
+             QByteArray(ubl).insert(ublRoot,
+                                    "<!DOCTYPE Invoice SYSTEM \"" + QFile::encodeName(dtd) + "\">\n"),
+             Syntax::Ubl},
+        };
+        for (const auto &c : cases) {
+            QVERIFY2(c.xml.contains("<!DOCTYPE"), c.name);
+            const QStringList problems = schemaProblems(c.xml, c.syntax);
+            QVERIFY2(problems.join(u'\n').contains(QStringLiteral("DOCTYPE")), c.name);
+            QVERIFY2(!problems.join(u'\n').contains(QStringLiteral("secret")), c.name);
+            QVERIFY2(accesses() == 0, c.name);
+        }
+        // The watch sees a read when there is one.
+        QCOMPARE(readFile(secret), QByteArray("DE00 secret"));
+        QVERIFY(accesses() > 0);
     }
 
     void emptyInvoiceLacksTheCore()
