@@ -212,9 +212,6 @@ void exportInvoice(const QString &programFolder, const QString &databasePath, co
             platform::writeBinaryFile(file, xml, sync);
         return;
     }
-    // The template's facts, its payment QR code above all, are the rendered
-    // invoice's alone: an e-invoice is written without them.
-    fillInvoiceFacts(shown, settings);
     // The XML first: an invoice that lacks a fact is refused before any rendering.
     const QByteArray ciiXml =
         facturx ? eInvoiceBytes(shown, settings, {einvoice::Syntax::Cii, einvoice::Profile::En16931})
