@@ -2401,8 +2401,6 @@ void tst_frmMain::customerDetailsSavedAndReloaded()
     QVERIFY(m_box.messages.isEmpty());
 }
 
-// As in the window: every control a screen reader reaches has a name of its
-// own, every caption is its control's label, and no two captions share a letter.
 namespace {
 
 // The settings of the e-invoice tests: every fact of every rule set, less the
@@ -2426,6 +2424,21 @@ QByteArray eInvoiceSettings(const QStringList &without = {})
             text += line.toUtf8() + '\n';
     }
     return text;
+}
+
+// Writes the e-invoice tests' invoice.ini and customers.csv (a header and
+// `customerRow`) into `programDir`; they are removed when the result goes.
+[[nodiscard]] auto withEInvoiceSettings(const QString &programDir, const QByteArray &settings,
+                                        const QByteArray &customerRow)
+{
+    const QString settingsFile = QDir(programDir).filePath(u"invoice.ini"_s);
+    writeBytes(settingsFile, settings);
+    const QString customersFile = QDir(programDir).filePath(u"customers.csv"_s);
+    writeBytes(customersFile, "Name,Country,VatId,Email,BuyerReference,TaxKind\r\n" + customerRow);
+    return qScopeGuard([settingsFile, customersFile] {
+        QFile::remove(settingsFile);
+        QFile::remove(customersFile);
+    });
 }
 
 } // namespace
@@ -2464,16 +2477,9 @@ void tst_frmMain::eInvoiceExport()
     QFETCH(int, filter);
     QFETCH(QStringList, exportOptions);
     QFETCH(QString, extension);
-    const QString settingsFile = QDir(m_eInvoiceProgramDir).filePath(u"invoice.ini"_s);
-    writeBytes(settingsFile, eInvoiceSettings());
-    const QString customersFile = QDir(m_eInvoiceProgramDir).filePath(u"customers.csv"_s);
-    writeBytes(customersFile,
-               "Name,Country,VatId,Email,BuyerReference,TaxKind\r\n"
-               "Harper Logistik AG,DE,DE987654321,einkauf@harper.example,04011000-12345-67,\r\n");
-    const auto removeSettings = qScopeGuard([&] {
-        QFile::remove(settingsFile);
-        QFile::remove(customersFile);
-    });
+    const auto removeSettings = withEInvoiceSettings(
+        m_eInvoiceProgramDir, eInvoiceSettings(),
+        "Harper Logistik AG,DE,DE987654321,einkauf@harper.example,04011000-12345-67,\r\n");
     m_windowProgramDir = m_eInvoiceProgramDir;
     startWindowOn(m_eInvoiceJobsPath);
     showAndActivate();
@@ -2600,14 +2606,8 @@ void tst_frmMain::eInvoiceMissingFacts()
     QFETCH(QStringList, buttons);
     QFETCH(int, choice);
     QFETCH(QString, dialogOpened);
-    const QString settingsFile = QDir(m_eInvoiceProgramDir).filePath(u"invoice.ini"_s);
-    writeBytes(settingsFile, eInvoiceSettings(withoutSettings));
-    const QString customersFile = QDir(m_eInvoiceProgramDir).filePath(u"customers.csv"_s);
-    writeBytes(customersFile, "Name,Country,VatId,Email,BuyerReference,TaxKind\r\n" + customer);
-    const auto removeSettings = qScopeGuard([&] {
-        QFile::remove(settingsFile);
-        QFile::remove(customersFile);
-    });
+    const auto removeSettings =
+        withEInvoiceSettings(m_eInvoiceProgramDir, eInvoiceSettings(withoutSettings), customer);
     m_windowProgramDir = m_eInvoiceProgramDir;
     startWindowOn(m_eInvoiceJobsPath);
     showAndActivate();
@@ -2631,6 +2631,8 @@ void tst_frmMain::eInvoiceMissingFacts()
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+// As in the window: every control a screen reader reaches has a name of its
+// own, every caption is its control's label, and no two captions share a letter.
 void tst_frmMain::dialogControlsNamedAndLinked_data()
 {
     QTest::addColumn<QString>("dialog");
