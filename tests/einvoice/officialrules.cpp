@@ -124,11 +124,11 @@ bool OfficialRules::run(const QString &workDir, QString &problem)
 
 bool OfficialRules::runSchema(RuleSet ruleSet, const QStringList &files, QString &problem)
 {
+    // The schemas the program builds in: xmllint judges by the same files.
     const QString xsd =
-        QDir(m_rulesDir)
-            .filePath(ruleSet == RuleSet::CiiSchema
-                          ? QStringLiteral("en16931/cii/schema/CrossIndustryInvoice_100pD16B.xsd")
-                          : QStringLiteral("ubl21/maindoc/UBL-Invoice-2.1.xsd"));
+        QDir(QStringLiteral(VORNEL_EINVOICE_SCHEMAS))
+            .filePath(ruleSet == RuleSet::CiiSchema ? QStringLiteral("cii/CrossIndustryInvoice_100pD16B.xsd")
+                                                    : QStringLiteral("ubl21/maindoc/UBL-Invoice-2.1.xsd"));
     QByteArray out, err;
     int exitCode = 0;
     if (!runProcess(QStringLiteral("xmllint"),
